@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace rb {
+
+/**
+ * The persistent key-value store of 32-bit integers, floats and strings. A get returns the
+ * caller's default when the key was never written or holds a value of another type.
+ */
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+    virtual int32_t GetInt(const std::string& key, int32_t def = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float def = 0.0f) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& def = "") const = 0;
+    /** Each set is durable at once: it survives a kill of the process right after it returns. */
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+};
+
+/** An in-memory store, for tests. */
+std::unique_ptr<PrefStore> MakeMemoryPrefStore();
+
+/**
+ * The real store: SQLite in WAL mode at path. A file that cannot be opened or is corrupt is
+ * moved aside (logged) and a fresh store is started in its place.
+ */
+std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path);
+
+}  // namespace rb
