@@ -1,0 +1,105 @@
+#include "engine/app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace rb {
+
+namespace {
+bool ParseLong(std::string_view s, long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    long lw, lh;
+    if (!ParseLong(s.substr(0, x), lw) || !ParseLong(s.substr(x + 1), lh)) return false;
+    if (lw < 64 || lh < 64 || lw > 16384 || lh > 16384) return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: rollball [options]\n"
+           "  --headless            no window and no sound; fixed frames of 1/60 s\n"
+           "  --data-dir DIR        where progress is saved (default $XDG_DATA_HOME/rollball)\n"
+           "  --fresh               start with an empty progress store (for tests)\n"
+           "  --scene INDEX|NAME    open this scene after start-up\n"
+           "  --frames N            stop after N frames\n"
+           "  --screenshot FILE     write the last frame as a PNG (with --frames)\n"
+           "  --scenario FILE       run a scenario script and exit with its result\n"
+           "  --autopilot           play the level given with --scene along its route\n"
+           "  --ads always|never    fill of the built-in ad service\n"
+           "  --size WxH            window size (default 1280x720)\n"
+           "  --help                show this text\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = "option " + std::string(arg) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--fresh") {
+            out.fresh = true;
+        } else if (arg == "--autopilot") {
+            out.autopilot = true;
+        } else if (arg == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (arg == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (arg == "--scenario") {
+            if (!value(out.scenario)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (arg == "--frames") {
+            long n;
+            if (!value(v)) return false;
+            if (!ParseLong(v, n) || n < 0) {
+                error = "--frames needs a whole number of frames, got \"" + v + "\"";
+                return false;
+            }
+            out.frames = n;
+        } else if (arg == "--ads") {
+            if (!value(out.ads)) return false;
+            if (out.ads != "always" && out.ads != "never") {
+                error = "--ads takes always or never, got \"" + out.ads + "\"";
+                return false;
+            }
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, out.width, out.height)) {
+                error = "--size takes WIDTHxHEIGHT, got \"" + v + "\"";
+                return false;
+            }
+        } else {
+            error = "unknown option \"" + std::string(arg) + "\" (see --help)";
+            return false;
+        }
+    }
+    if (out.autopilot && out.scene.empty()) {
+        error = "--autopilot needs --scene";
+        return false;
+    }
+    if (!out.screenshot.empty() && !out.frames) {
+        error = "--screenshot needs --frames";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rb

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace rb {
+
+/** Command-line options of the rollball executable. */
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool fresh = false;      // start from an empty store (tests)
+    bool autopilot = false;
+    std::string dataDir;     // empty: the default data folder
+    std::string scene;       // build index or name to open after start-up
+    std::optional<long> frames;
+    std::string scenario;
+    std::string screenshot;
+    std::string ads;         // "", "always" or "never"
+    int width = 1280;
+    int height = 720;
+};
+
+/** Parses argv; on a bad argument returns false with a one-line error. */
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+
+std::string UsageText();
+
+}  // namespace rb
