@@ -110,6 +110,11 @@ ClassInfo& Registry::Register(const std::string& name) {
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) {
         info->hooks |= kHookPhysicsStep;
     }
+    using PointerHook = void (Component::*)(const PointerEvent&);
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerDown), PointerHook> ||
+                  !std::is_same_v<decltype(&T::OnPointerUp), PointerHook>) {
+        info->hooks |= kHookPointer;
+    }
     T prototype;
     Reflector reflector(*info, &prototype);
     prototype.Reflect(reflector);

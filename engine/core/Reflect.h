@@ -75,8 +75,11 @@ struct OperationInfo {
     std::function<void(Component&)> invoke;
 };
 
-/** Bits of the per-frame hooks a class overrides, so the frame loop calls only those. */
-enum HookBits : uint32_t { kHookFrame = 1, kHookPhysicsStep = 2 };
+/**
+ * Bits of the hooks a class overrides, so the frame loop calls only those; kHookPointer marks a
+ * class that handles pointer presses, which the user interface routes to it.
+ */
+enum HookBits : uint32_t { kHookFrame = 1, kHookPhysicsStep = 2, kHookPointer = 4 };
 
 struct ClassInfo {
     std::string name;
@@ -108,6 +111,11 @@ public:
     template <class C>
     void Operation(const char* name, void (C::*fn)()) {
         info_.operations.push_back({name, [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+    }
+    /** An operation given as a function of the component, for numbered families of buttons. */
+    template <class C>
+    void Operation(const std::string& name, std::function<void(C&)> fn) {
+        info_.operations.push_back({name, [fn](Component& c) { fn(static_cast<C&>(c)); }});
     }
 
 private:

@@ -74,7 +74,8 @@ void World::DiscardStaged(const std::vector<SceneObject*>& roots) {
         CollectSubtree(root, all);
     }
     for (auto* obj : all) obj->life_.reset();
-    std::erase_if(owned_, [](const std::unique_ptr<SceneObject>& o) { return !o->life_; });
+    // Only staged objects: live ones destroyed this frame are still listed until RemoveDead.
+    std::erase_if(owned_, [](const std::unique_ptr<SceneObject>& o) { return !o->life_ && !o->live_; });
 }
 
 void World::CreateAndEnable(SceneObject& obj) {

@@ -1,0 +1,7 @@
+#include "engine/input/InputComponents.h"
+
+namespace rb {
+
+void RegisterInputComponents() {}
+
+}  // namespace rb

@@ -1,0 +1,16 @@
+#include "engine/physics/BoxCollider.h"
+
+namespace rb {
+
+void BoxCollider::Reflect(Reflector& r) {
+    Collider::Reflect(r);
+    r.Field("size", size);
+}
+
+ColliderShape BoxCollider::Shape() const {
+    ColliderShape s = BaseShape(ColliderShape::Kind::Box);
+    s.size = size;
+    return s;
+}
+
+}  // namespace rb

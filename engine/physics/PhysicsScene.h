@@ -1,0 +1,83 @@
+#pragma once
+// Internal: the Bullet world behind PhysicsWorld, and how scene objects map onto it.
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace rb::detail {
+
+class PhysicsScene {
+public:
+    PhysicsScene();
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(PhysicsBody& b);
+    void RemoveBody(PhysicsBody& b);
+
+    /** One simulation step: scene to Bullet, step, Bullet to scene, events. */
+    void Step(float dt);
+    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                      uint32_t layerMask, bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask);
+    void Teleport(SceneObject& obj, const Vec3& position);
+
+    Vec3 gravity{0, -9.81f, 0};
+
+private:
+    PhysicsObject& Acquire(SceneObject& obj);
+    void ReleaseIfEmpty(PhysicsObject& po);
+
+    // Building Bullet objects from components.
+    bool NeedsRebuild(const PhysicsObject& po, bool moved) const;
+    void Build(PhysicsObject& po);
+    void BuildBody(PhysicsObject& po);
+    void BuildStatic(PhysicsObject& po);
+    btCollisionShape* BodyShape(PhysicsObject& po);
+    void AddFollower(PhysicsObject& po, ColliderLink& link);
+    void Teardown(PhysicsObject& po);
+
+    // Scene to Bullet before a step (or a query).
+    void SyncAll(float dt, bool step);
+    void Sync(PhysicsObject& po, float dt, bool step);
+    void MoveStatic(PhysicsObject& po);
+    void MoveKinematic(PhysicsObject& po, float dt);
+    void MoveDynamic(PhysicsObject& po, float dt, bool step);
+    bool Ride(PhysicsObject& po, float dt);
+    void ReturnBorrowedMotion(PhysicsObject& po, float dt);
+    void Integrate(PhysicsObject& po, float dt);
+    void UpdateMass(PhysicsObject& po);
+
+    // Bullet to scene after a step.
+    void WriteBack(PhysicsObject& po, float dt);
+    void PlaceFollowers(PhysicsObject& po);
+    void Record(PhysicsObject& po);
+    void CollectContacts();
+
+    void WakeAround(const btCollisionObject& obj);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<std::unique_ptr<PhysicsObject>> objects_;  // registration order
+    std::unordered_map<const SceneObject*, PhysicsObject*> byObject_;
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderLink>> links_;
+    ContactTracker tracker_;
+    uint32_t nextId_ = 1;
+};
+
+}  // namespace rb::detail

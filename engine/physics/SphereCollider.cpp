@@ -1,0 +1,16 @@
+#include "engine/physics/SphereCollider.h"
+
+namespace rb {
+
+void SphereCollider::Reflect(Reflector& r) {
+    Collider::Reflect(r);
+    r.Field("radius", radius);
+}
+
+ColliderShape SphereCollider::Shape() const {
+    ColliderShape s = BaseShape(ColliderShape::Kind::Sphere);
+    s.radius = radius;
+    return s;
+}
+
+}  // namespace rb

@@ -1,0 +1,583 @@
+#include "engine/render/GlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlShaders.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kWantedSamples = 4;
+constexpr uint64_t kMeshSweepFrames = 240;
+constexpr GLsizei kInstanceStride = sizeof(InstanceData);
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+    std::weak_ptr<const RenderMesh> owner;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    int width = 0;
+    int height = 0;
+    TextureFormat format = TextureFormat::Rgba8;
+};
+
+/** A framebuffer with a colour and (optionally) a depth renderbuffer. */
+struct Target {
+    GLuint fbo = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+
+    bool Create(glm::ivec2 size, int samples, bool withDepth) {
+        Destroy();
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (withDepth) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    void Destroy() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteRenderbuffers(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        fbo = color = depth = 0;
+    }
+};
+
+class GlBackend : public RenderBackend {
+public:
+    explicit GlBackend(Window& window) : window_(window), es_(window.Flavour() == GlFlavour::Es30) {}
+    ~GlBackend() override;
+    bool Init(std::string& error);
+
+    const char* Name() const override { return es_ ? "gles3" : "gl33"; }
+    glm::ivec2 DrawableSize() const override { return glm::max(window_.DrawableSize(), glm::ivec2(1)); }
+    Vec2 WindowSize() const override { return glm::max(Vec2(window_.Size()), Vec2(1)); }
+    TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) override;
+    void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) override;
+    void DestroyTexture(TextureId id) override;
+    void SetTextureRepeat(TextureId id, bool repeat) override;
+    void Execute(const FramePlan& plan) override;
+    bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+
+private:
+    bool EnsureTargets(glm::ivec2 size);
+    bool CreateShadowMap();
+    void CreateStreamBuffers();
+    void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
+    GpuMesh& MeshFor(const RenderMesh& mesh);
+    void SweepMeshes();
+    void PointInstances(size_t firstInstance);
+    void DrawBatches(const std::vector<MeshBatch>& batches, bool textured);
+    void ShadowPass(const FramePlan& plan);
+    void SetSceneUniforms(GlProgram& program, const FrameGlobals& g);
+    void LitPass(const FramePlan& plan, const std::vector<MeshBatch>& batches);
+    void SkyPass(const FrameGlobals& g);
+    void EffectPass(const FramePlan& plan);
+    void UiPass(const FramePlan& plan);
+    void Present(glm::ivec2 size);
+    GLuint TextureHandle(TextureId id) const;
+
+    Window& window_;
+    bool es_;
+    GlProgram lit_, shadow_, sky_, effect_, ui_;
+    GLuint instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;
+    GLuint effectVao_ = 0, effectBuffer_ = 0;
+    size_t effectCapacity_ = 0;
+    GLuint uiVao_ = 0, uiBuffer_ = 0;
+    size_t uiCapacity_ = 0;
+    GLuint emptyVao_ = 0;
+    GLuint white_ = 0;
+    GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    Target scene_, resolve_;
+    glm::ivec2 targetSize_{0, 0};
+    int samples_ = 0;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_map<TextureId, GpuTexture> textures_;
+    TextureId nextTexture_ = 1;
+    uint64_t frame_ = 0;
+    bool hasFrame_ = false;
+};
+
+GlBackend::~GlBackend() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+    GLuint buffers[] = {instanceBuffer_, effectBuffer_, uiBuffer_};
+    glDeleteBuffers(3, buffers);
+    GLuint vaos[] = {effectVao_, uiVao_, emptyVao_};
+    glDeleteVertexArrays(3, vaos);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &shadowMap_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    scene_.Destroy();
+    resolve_.Destroy();
+}
+
+bool GlBackend::Init(std::string& error) {
+    const char* header = glsl::Header(es_);
+    struct Source {
+        GlProgram* program;
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    } sources[] = {
+        {&lit_, "lit", glsl::kLitVertex, glsl::kLitFragment},
+        {&shadow_, "shadow", glsl::kShadowVertex, glsl::kShadowFragment},
+        {&sky_, "sky", glsl::kSkyVertex, glsl::kSkyFragment},
+        {&effect_, "effect", glsl::kEffectVertex, glsl::kEffectFragment},
+        {&ui_, "ui", glsl::kUiVertex, glsl::kUiFragment},
+    };
+    for (auto& s : sources)
+        if (!s.program->Build(header, s.vertex, s.fragment, error)) {
+            error = std::string("the ") + s.name + " shader does not build: " + error;
+            return false;
+        }
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(kWantedSamples, static_cast<int>(maxSamples));
+    if (samples_ < 2) samples_ = 0;
+
+    const uint8_t whitePixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &emptyVao_);
+    CreateStreamBuffers();
+    if (!CreateShadowMap()) {
+        error = "the shadow map framebuffer is incomplete";
+        return false;
+    }
+    if (!EnsureTargets(DrawableSize())) {
+        error = "the scene framebuffer is incomplete";
+        return false;
+    }
+    lit_.Use();
+    lit_.SetInt("uTexture", 0);
+    lit_.SetInt("uShadowMap", 1);
+    ui_.Use();
+    ui_.SetInt("uTexture", 0);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "GL error " + std::to_string(e) + " while setting up the renderer";
+        return false;
+    }
+    return true;
+}
+
+void GlBackend::CreateStreamBuffers() {
+    glGenBuffers(1, &instanceBuffer_);
+
+    glGenVertexArrays(1, &effectVao_);
+    glGenBuffers(1, &effectBuffer_);
+    glBindVertexArray(effectVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+    constexpr GLsizei es = sizeof(EffectVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, es, Offset(offsetof(EffectVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, es, Offset(offsetof(EffectVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, es, Offset(offsetof(EffectVertex, shape)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, es, Offset(offsetof(EffectVertex, color)));
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiBuffer_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    constexpr GLsizei us = sizeof(UiVertex);
+    struct Attr {
+        GLint size;
+        GLenum type;
+        GLboolean normalized;
+        size_t offset;
+    } attrs[] = {
+        {2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, halfSize)},
+        {4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip)},
+        {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
+        {1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, radius)},
+        {1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, alphaTexture)},
+    };
+    for (GLuint i = 0; i < 8; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attrs[i].size, attrs[i].type, attrs[i].normalized, us, Offset(attrs[i].offset));
+    }
+    glBindVertexArray(0);
+}
+
+bool GlBackend::CreateShadowMap() {
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ok;
+}
+
+bool GlBackend::EnsureTargets(glm::ivec2 size) {
+    if (size == targetSize_) return true;
+    targetSize_ = size;
+    bool ok = scene_.Create(size, samples_, true) && resolve_.Create(size, 0, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    hasFrame_ = false;
+    return ok;
+}
+
+void GlBackend::Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity + capacity / 2);
+    // Orphaning the old storage lets the driver keep drawing from it while we fill the new one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+GpuMesh& GlBackend::MeshFor(const RenderMesh& mesh) {
+    auto [it, inserted] = meshes_.try_emplace(mesh.Id());
+    GpuMesh& m = it->second;
+    if (!inserted) return m;
+    const MeshData& d = mesh.Data();
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+    };
+    std::vector<Vertex> vertices(d.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {d.positions[i], d.normals[i], d.uvs[i]};
+    m.owner = mesh.weak_from_this();
+    m.indexCount = static_cast<GLsizei>(d.indices.size());
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)),
+                 d.indices.data(), GL_STATIC_DRAW);
+    for (GLuint loc = 3; loc <= 11; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+    return m;
+}
+
+void GlBackend::SweepMeshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (!it->second.owner.expired()) {
+            ++it;
+            continue;
+        }
+        glDeleteVertexArrays(1, &it->second.vao);
+        glDeleteBuffers(1, &it->second.vertices);
+        glDeleteBuffers(1, &it->second.indices);
+        it = meshes_.erase(it);
+    }
+}
+
+void GlBackend::PointInstances(size_t firstInstance) {
+    // GL 3.3 and GLES 3.0 have no base instance, so each batch re-points the instance attributes.
+    size_t base = firstInstance * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 0; i < 9; ++i)
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + i * sizeof(Vec4)));
+}
+
+void GlBackend::DrawBatches(const std::vector<MeshBatch>& batches, bool textured) {
+    bool culling = textured;
+    culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    for (const MeshBatch& b : batches) {
+        GpuMesh& m = MeshFor(*b.mesh);
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, TextureHandle(b.texture));
+            if (b.doubleSided == culling) {
+                culling = !b.doubleSided;
+                culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            }
+        }
+        glBindVertexArray(m.vao);
+        PointInstances(b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.instanceCount));
+    }
+}
+
+void GlBackend::ShadowPass(const FramePlan& plan) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadow_.Use();
+    shadow_.SetMat4("uViewProjection", plan.globals.shadowViewProjection);
+    DrawBatches(plan.shadowBatches, false);  // both faces cast: open meshes shadow too
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlBackend::SetSceneUniforms(GlProgram& p, const FrameGlobals& g) {
+    p.SetVec3("uSkyTop", Vec3(g.skyTop));
+    p.SetVec3("uSkyHorizon", Vec3(g.skyHorizon));
+    p.SetVec3("uSkyBottom", Vec3(g.skyBottom));
+    p.SetVec3("uSunDirection", -g.lightDirection);
+    p.SetVec3("uSunColor", g.lightColor);
+    p.SetVec3("uCameraPosition", g.cameraPosition);
+}
+
+void GlBackend::LitPass(const FramePlan& plan, const std::vector<MeshBatch>& batches) {
+    const FrameGlobals& g = plan.globals;
+    lit_.Use();
+    SetSceneUniforms(lit_, g);
+    lit_.SetMat4("uViewProjection", g.viewProjection);
+    lit_.SetVec3("uLightDirection", g.lightDirection);
+    lit_.SetVec3("uLightColor", g.lightColor);
+    lit_.SetVec3("uAmbientSky", g.ambientSky);
+    lit_.SetVec3("uAmbientGround", g.ambientGround);
+    lit_.SetMat4("uShadowViewProjection", g.shadowViewProjection);
+    lit_.SetInt("uShadows", g.shadows && !plan.shadowBatches.empty() ? 1 : 0);
+    lit_.SetFloat("uShadowStrength", g.shadowStrength);
+    lit_.SetFloat("uShadowRadius", g.shadowSoftness / kShadowMapSize);
+    lit_.SetFloat("uShadowNormalOffset", g.shadowTexelWorld * 1.5f);
+    lit_.SetFloat("uFogStart", g.fogStart);
+    lit_.SetFloat("uFogEnd", g.fogEnd);
+    lit_.SetFloat("uFogAmount", g.fogAmount);
+    lit_.SetFloat("uTime", g.time);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    DrawBatches(batches, true);
+}
+
+void GlBackend::SkyPass(const FrameGlobals& g) {
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    sky_.Use();
+    SetSceneUniforms(sky_, g);
+    sky_.SetMat4("uInverseViewProjection", g.inverseViewProjection);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+}
+
+void GlBackend::EffectPass(const FramePlan& plan) {
+    if (plan.effects.empty()) return;
+    Upload(effectBuffer_, effectCapacity_, plan.effects.data(), plan.effects.size() * sizeof(EffectVertex));
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    effect_.Use();
+    effect_.SetMat4("uViewProjection", plan.globals.viewProjection);
+    glBindVertexArray(effectVao_);
+    auto blended = static_cast<GLsizei>(plan.blendedEffectCount);
+    auto additive = static_cast<GLsizei>(plan.effects.size()) - blended;
+    if (blended > 0) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, blended);
+    }
+    if (additive > 0) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, blended, additive);
+    }
+}
+
+void GlBackend::UiPass(const FramePlan& plan) {
+    if (plan.ui.empty()) return;
+    Upload(uiBuffer_, uiCapacity_, plan.ui.data(), plan.ui.size() * sizeof(UiVertex));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ui_.Use();
+    ui_.SetVec2("uScreenSize", plan.globals.windowSize);
+    glBindVertexArray(uiVao_);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiBatch& b : plan.uiBatches) {
+        glBindTexture(GL_TEXTURE_2D, TextureHandle(b.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+    }
+}
+
+void GlBackend::Present(glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::Execute(const FramePlan& plan) {
+    const FrameGlobals& g = plan.globals;
+    if (!EnsureTargets(g.drawableSize)) return;
+    if (++frame_ % kMeshSweepFrames == 0) SweepMeshes();
+    if (!plan.instances.empty())
+        Upload(instanceBuffer_, instanceCapacity_, plan.instances.data(), plan.instances.size() * sizeof(InstanceData));
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CW);  // see ViewFromPose: views mirror, so outward faces wind clockwise on screen
+    if (g.hasCamera && g.shadows && !plan.shadowBatches.empty()) ShadowPass(plan);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glViewport(0, 0, g.drawableSize.x, g.drawableSize.y);
+    glClearColor(g.clearColor.r, g.clearColor.g, g.clearColor.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (g.hasCamera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        LitPass(plan, plan.opaqueBatches);
+        if (g.skyGradient) SkyPass(g);
+        if (!plan.transparentBatches.empty()) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            LitPass(plan, plan.transparentBatches);
+        }
+        EffectPass(plan);
+    }
+    UiPass(plan);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    Present(g.drawableSize);
+    hasFrame_ = true;
+}
+
+bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (!hasFrame_) return false;
+    width = targetSize_.x;
+    height = targetSize_.y;
+    std::vector<uint8_t> flipped(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve_.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    rgba.resize(flipped.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(flipped.data() + (height - 1 - y) * row, row, rgba.data() + y * row);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return glGetError() == GL_NO_ERROR;
+}
+
+TextureId GlBackend::CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) {
+    if (width <= 0 || height <= 0) return 0;
+    GpuTexture t{0, width, height, format};
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool alpha = format == TextureFormat::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, width, height, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (alpha) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    TextureId id = nextTexture_++;
+    textures_[id] = t;
+    return id;
+}
+
+void GlBackend::UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) {
+    auto it = textures_.find(id);
+    if (it == textures_.end() || width <= 0 || height <= 0) return;
+    const GpuTexture& t = it->second;
+    if (x < 0 || y < 0 || x + width > t.width || y + height > t.height) return;
+    bool alpha = t.format == TextureFormat::Alpha8;
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (!alpha) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlBackend::DestroyTexture(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    glDeleteTextures(1, &it->second.id);
+    textures_.erase(it);
+}
+
+void GlBackend::SetTextureRepeat(TextureId id, bool repeat) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint GlBackend::TextureHandle(TextureId id) const {
+    if (id == 0) return white_;
+    auto it = textures_.find(id);
+    return it == textures_.end() ? white_ : it->second.id;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateGlBackend(Window& window, std::string& error) {
+    auto backend = std::make_unique<GlBackend>(window);
+    if (!backend->Init(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace rb

@@ -1,0 +1,27 @@
+#include "engine/render/MeshHolder.h"
+
+#include "engine/render/Primitives.h"
+
+namespace rb {
+
+void MeshHolder::Reflect(Reflector& r) { r.Field("mesh", mesh); }
+
+const MeshData& MeshHolder::Mesh() const {
+    static const MeshData empty;
+    return mesh.mesh ? mesh.mesh->Data() : empty;
+}
+
+void MeshHolder::SetMesh(MeshData data) {
+    mesh.name.clear();
+    mesh.mesh = RenderMesh::Make(std::move(data));
+}
+
+bool MeshHolder::SetPrimitive(std::string_view name) {
+    auto found = FindPrimitive(name);
+    if (!found) return false;
+    mesh.name = std::string(name);
+    mesh.mesh = std::move(found);
+    return true;
+}
+
+}  // namespace rb

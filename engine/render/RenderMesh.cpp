@@ -1,0 +1,23 @@
+#include "engine/render/RenderMesh.h"
+
+#include <atomic>
+
+#include "engine/render/MeshTools.h"
+
+namespace rb {
+
+namespace {
+std::atomic<uint64_t> nextMeshId{1};
+}
+
+std::shared_ptr<const RenderMesh> RenderMesh::Make(MeshData data) {
+    return std::make_shared<const RenderMesh>(Token{}, std::move(data));
+}
+
+RenderMesh::RenderMesh(Token, MeshData data) : data_(std::move(data)), id_(nextMeshId++) {
+    if (data_.normals.size() != data_.positions.size()) data_.normals = ComputeNormals(data_);
+    if (data_.uvs.size() != data_.positions.size()) data_.uvs.assign(data_.positions.size(), Vec2(0, 0));
+    BoundingSphere(data_, center_, radius_);
+}
+
+}  // namespace rb

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/MeshData.h"
+
+namespace rb {
+
+/**
+ * Immutable mesh geometry as the renderer draws it: complete attributes (normals and UVs filled
+ * in when missing), a bounding sphere for culling, and an id that names its GPU copy.
+ */
+class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
+public:
+    /** Wraps data; missing normals are computed from the faces, missing UVs are zero. */
+    static std::shared_ptr<const RenderMesh> Make(MeshData data);
+
+    const MeshData& Data() const { return data_; }
+    /** Unique for the life of the process; GPU buffers are cached under it. */
+    uint64_t Id() const { return id_; }
+    Vec3 BoundsCenter() const { return center_; }
+    float BoundsRadius() const { return radius_; }
+    uint32_t TriangleCount() const { return static_cast<uint32_t>(data_.indices.size() / 3); }
+
+    struct Token {};
+    RenderMesh(Token, MeshData data);
+
+private:
+    MeshData data_;
+    uint64_t id_;
+    Vec3 center_{0, 0, 0};
+    float radius_ = 0;
+};
+
+}  // namespace rb

@@ -1,0 +1,9 @@
+#include "game/RegisterGame.h"
+
+void RegisterGameCoreComponents();
+void RegisterGameAdsComponents();
+
+void RegisterGameComponents() {
+    RegisterGameCoreComponents();
+    RegisterGameAdsComponents();
+}

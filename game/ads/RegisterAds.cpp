@@ -1,0 +1,4 @@
+#include "engine/core/Component.h"
+#include "game/ads/AdsManager.h"
+
+void RegisterGameAdsComponents() { rb::Registry::Global().Register<AdsManager>("AdsManager"); }

@@ -1,0 +1,7 @@
+#include "game/core/GamePrefrences.h"
+
+#include "engine/store/PrefStore.h"
+
+void GamePrefrences::setHealth(rb::PrefStore& prefs, float lifeCounter) { prefs.SetFloat(_health, lifeCounter); }
+
+float GamePrefrences::getHealth(const rb::PrefStore& prefs) { return prefs.GetFloat(_health, 0.0f); }
