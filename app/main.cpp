@@ -1,1 +1,9 @@
-int main() { return 0; }
+// The rollball executable: the engine's application with the game's components.
+#include "engine/app/App.h"
+#include "game/RegisterGame.h"
+
+int main(int argc, char** argv) {
+    rb::AppConfig config;
+    config.registerComponents = RegisterGameComponents;
+    return rb::RunApp(argc, argv, std::move(config));
+}

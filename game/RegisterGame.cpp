@@ -2,8 +2,10 @@
 
 void RegisterGameCoreComponents();
 void RegisterGameAdsComponents();
+void RegisterGameMenuComponents();
 
 void RegisterGameComponents() {
     RegisterGameCoreComponents();
     RegisterGameAdsComponents();
+    RegisterGameMenuComponents();
 }

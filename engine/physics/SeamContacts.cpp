@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include <cmath>
 
@@ -84,10 +85,11 @@ void SeamContacts::Install() { gContactAddedCallback = &SeamContacts::OnContactA
 
 bool SeamContacts::OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
                                   const btCollisionObjectWrapper* w1, int part1, int index1) {
+    (void)part0;
+    (void)index0;
     if (IsTriangleOfMesh(w1)) {
-        btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
-    } else if (IsTriangleOfMesh(w0)) {
-        btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+        // Bullet puts the mesh second in its manifolds, as this utility expects.
+        SmoothTriangle(cp, w1, w0, part1, index1);
     } else if (IsSeamCandidate(w1) && !IsSeamCandidate(w0)) {
         Snap(cp, w1, w0, true);
     } else if (IsSeamCandidate(w0) && !IsSeamCandidate(w1)) {
@@ -96,9 +98,25 @@ bool SeamContacts::OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWr
     return false;
 }
 
+void SeamContacts::SmoothTriangle(btManifoldPoint& cp, const btCollisionObjectWrapper* triWrap,
+                                  const btCollisionObjectWrapper* otherWrap, int part, int index) {
+    btVector3 before = cp.m_normalWorldOnB;
+    btAdjustInternalEdgeContacts(cp, triWrap, otherWrap, part, index);
+    if (cp.m_normalWorldOnB.dot(before) >= kOnFace) return;
+    // The utility turns the normal only; when it turned it onto the triangle's own plane (a
+    // flat joint), the contact is taken again along it.
+    auto* tri = static_cast<const btTriangleShape*>(triWrap->getCollisionShape());
+    const btTransform& t = triWrap->getWorldTransform();
+    btVector3 faceN = t.getBasis() * (tri->m_vertices1[1] - tri->m_vertices1[0]).cross(tri->m_vertices1[2] - tri->m_vertices1[0]);
+    if (faceN.length2() <= 0) return;
+    faceN.normalize();
+    if (faceN.dot(cp.m_normalWorldOnB) < 0) faceN = -faceN;
+    if (faceN.dot(cp.m_normalWorldOnB) < kOnFace) return;
+    Rederive(cp, triWrap, otherWrap, true, faceN, t * tri->m_vertices1[0]);
+}
+
 void SeamContacts::Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* boxWrap,
                         const btCollisionObjectWrapper* otherWrap, bool boxIsB) {
-    if (!otherWrap->getCollisionShape()->isConvex()) return;
     const btTransform& t = boxWrap->getWorldTransform();
     btVector3 half = static_cast<const btBoxShape*>(boxWrap->getCollisionShape())->getHalfExtentsWithMargin();
     btVector3 outward = boxIsB ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
@@ -119,17 +137,27 @@ void SeamContacts::Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* box
     btVector3 q = ot.getOrigin() - faceN * height;
     if (!OnFace(t, half, axis, sign, q) && !CoveredByNeighbour(q, faceN, boxWrap->getCollisionObject())) return;
 
-    // Re-derive the contact along the face normal from the other shape's deepest point.
+    Rederive(cp, boxWrap, otherWrap, boxIsB, faceN, facePoint);
+}
+
+void SeamContacts::Rederive(btManifoldPoint& cp, const btCollisionObjectWrapper* surfaceWrap,
+                            const btCollisionObjectWrapper* otherWrap, bool surfaceIsB, const btVector3& faceN,
+                            const btVector3& facePoint) {
+    // The contact along the face normal, from the other shape's deepest point below it.
+    if (!otherWrap->getCollisionShape()->isConvex()) return;
+    const btTransform& ot = otherWrap->getWorldTransform();
     auto* convex = static_cast<const btConvexShape*>(otherWrap->getCollisionShape());
     btVector3 deepest = ot * convex->localGetSupportingVertex(ot.getBasis().transpose() * -faceN);
     btScalar dist = (deepest - facePoint).dot(faceN);
     btVector3 onPlane = deepest - faceN * dist;
-    cp.m_normalWorldOnB = boxIsB ? faceN : -faceN;
-    cp.m_positionWorldOnA = boxIsB ? deepest : onPlane;
-    cp.m_positionWorldOnB = boxIsB ? onPlane : deepest;
+    cp.m_normalWorldOnB = surfaceIsB ? faceN : -faceN;
+    cp.m_positionWorldOnA = surfaceIsB ? deepest : onPlane;
+    cp.m_positionWorldOnB = surfaceIsB ? onPlane : deepest;
     cp.m_distance1 = dist;
-    const btCollisionObject* a = boxIsB ? otherWrap->getCollisionObject() : boxWrap->getCollisionObject();
-    const btCollisionObject* b = boxIsB ? boxWrap->getCollisionObject() : otherWrap->getCollisionObject();
+    const btCollisionObject* surface = surfaceWrap->getCollisionObject();
+    const btCollisionObject* other = otherWrap->getCollisionObject();
+    const btCollisionObject* a = surfaceIsB ? other : surface;
+    const btCollisionObject* b = surfaceIsB ? surface : other;
     cp.m_localPointA = a->getWorldTransform().invXform(cp.m_positionWorldOnA);
     cp.m_localPointB = b->getWorldTransform().invXform(cp.m_positionWorldOnB);
 }

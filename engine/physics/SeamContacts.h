@@ -22,8 +22,13 @@ public:
 private:
     static bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
                                const btCollisionObjectWrapper* w1, int part1, int index1);
+    static void SmoothTriangle(btManifoldPoint& cp, const btCollisionObjectWrapper* tri,
+                               const btCollisionObjectWrapper* other, int part, int index);
     static void Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* box, const btCollisionObjectWrapper* other,
                      bool boxIsB);
+    static void Rederive(btManifoldPoint& cp, const btCollisionObjectWrapper* surface,
+                         const btCollisionObjectWrapper* other, bool surfaceIsB, const btVector3& faceN,
+                         const btVector3& facePoint);
     static bool CoveredByNeighbour(const btVector3& q, const btVector3& normal, const btCollisionObject* self);
     static inline btCollisionWorld* world_ = nullptr;
 };

@@ -3,6 +3,11 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
@@ -64,6 +69,22 @@ void SetContextAttributes(GlFlavour flavour) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+/**
+ * Keeps every library loaded so far (the GL driver included) for the life of the process. GL
+ * drivers keep process-wide state that is never torn down; unloading them at video shutdown
+ * only turns that state into lost memory for leak checkers and risks a later reload.
+ */
+void PinLoadedLibraries() {
+#if defined(__linux__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 bool ContextIsGoodEnough(GlFlavour flavour) {
@@ -168,6 +189,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
         error = "no OpenGL 3.3 or OpenGL ES 3.0 context can be had on this display";
         return nullptr;
     }
+    PinLoadedLibraries();
     impl->StartVsync();
     impl->lastSwap = Clock::now();
     return std::unique_ptr<Window>(new Window(std::move(impl)));

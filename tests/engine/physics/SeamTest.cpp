@@ -56,7 +56,8 @@ TEST_P(SeamTest, RealEdgeIsStillAnEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Tiles, SeamTest,
                          ::testing::Values(SeamCase{1, 0.5f, 6}, SeamCase{1, 0.2f, 6}, SeamCase{0.5f, 0.5f, 2},
-                                           SeamCase{2, 0.1f, 6}, SeamCase{1, 0.5f, 1.44f}));
+                                           SeamCase{2, 0.1f, 6}, SeamCase{1, 0.5f, 1.44f},
+                                           SeamCase{1, 0.1f, 1.44f}));
 
 TEST_F(PhysicsFixture, BallRollingAcrossAWallOfTilesSlidesAlongIt) {
     // The same joints stood on end: a ball pressed against a wall of abutting boxes.

@@ -1,0 +1,199 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "engine/ads/LocalAdService.h"
+#include "engine/ads/ScriptedAdService.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/app/EngineRegistration.h"
+#include "engine/app/ScenarioCommands.h"
+#include "engine/app/ScenarioRunner.h"
+#include "engine/app/SdlPlatform.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/PrefStore.h"
+#include "engine/ui/UiModule.h"
+
+namespace rb {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr double kHeadlessFrame = 1.0 / 60;
+
+double Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+App::App(Options options, AppConfig config) : options_(std::move(options)), config_(std::move(config)) {}
+
+App::~App() {
+    world_.reset();
+    window_.reset();
+    if (SDL_WasInit(0)) SDL_Quit();
+}
+
+bool App::OpenStore(std::string& error) {
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (ec) {
+        error = "cannot create the data folder " + dataDir_ + ": " + ec.message();
+        return false;
+    }
+    Log::SetFile(dataDir_ + "/rollball.log");
+    std::string storePath = dataDir_ + "/prefs.db";
+    if (options_.fresh)
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(storePath + suffix, ec);
+    world_ = std::make_unique<World>(OpenSqlitePrefStore(storePath));
+    return true;
+}
+
+void App::AddModules() {
+    World& world = *world_;
+    bool sdl = window_ != nullptr;
+    world.AddModule(std::make_unique<InputModule>(sdl));
+    std::string error;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(window_.get(), error);
+    auto ui = std::make_unique<UiModule>();
+    ui->SetSink(renderer.get());
+    ui->SetScreenSize(renderer->ScreenSize());
+    world.AddModule(std::make_unique<PhysicsWorld>());
+    world.AddModule(std::make_unique<AnimModule>());
+    std::unique_ptr<AudioBackend> audio;
+    if (!options_.headless) audio = MixerAudioBackend::Create();
+    if (!audio) audio = std::make_unique<NullAudioBackend>();
+    world.AddModule(std::make_unique<AudioModule>(std::move(audio)));
+    if (!options_.scenario.empty()) {
+        world.AddModule(std::make_unique<ScriptedAdService>());
+    } else {
+        LocalAdSettings settings;
+        if (options_.ads == "always") settings.fill = 1;
+        if (options_.ads == "never") settings.fill = 0;
+        world.AddModule(std::make_unique<LocalAdService>(world, settings));
+    }
+    if (sdl) {
+        world.AddModule(std::make_unique<SdlPlatform>());
+    } else {
+        world.AddModule(std::make_unique<RecordingPlatform>());
+    }
+    world.AddModule(std::move(ui));
+    world.AddModule(std::move(renderer));
+    auto scenes = std::make_unique<SceneManager>(world);
+    scenes->SetWaitForWorkers(options_.headless);
+    world.AddModule(std::move(scenes));
+}
+
+bool App::Start(std::string& error) {
+    if (!options_.headless) {
+        window_ = Window::Open(config_.windowTitle, options_.width, options_.height, error);
+        if (!window_) return false;
+    }
+    if (!OpenStore(error)) return false;
+    RegisterEngineComponents();
+    if (config_.registerComponents) config_.registerComponents();
+    AddModules();
+    return OpenFirstScenes(error);
+}
+
+bool App::OpenFirstScenes(std::string& error) {
+    SceneManager& scenes = *world_->Get<SceneManager>();
+    error = scenes.LoadSceneNow(0);
+    if (!error.empty()) return false;
+    RunFrame();  // the persistent components are created and started
+    const std::string& target = options_.scene.empty() ? config_.firstScene : options_.scene;
+    char* end = nullptr;
+    long index = std::strtol(target.c_str(), &end, 10);
+    error = (!target.empty() && end && *end == '\0') ? scenes.LoadSceneNow(static_cast<int>(index))
+                                                     : scenes.LoadSceneNow(target);
+    return error.empty();
+}
+
+void App::RunFrame() {
+    World& world = *world_;
+    double dt = kHeadlessFrame;
+    if (window_) {
+        double now = Now();
+        dt = lastFrameTime_ > 0 ? std::min(now - lastFrameTime_, 0.1) : kHeadlessFrame;
+        lastFrameTime_ = now;
+        if (auto* ui = world.Get<UiModule>()) {
+            ui->SetScreenSize(world.Get<Renderer>()->ScreenSize());
+            ui->SetPixelRatio(window_->PixelRatio());
+        }
+    }
+    world.Frame(dt);
+    if (window_) window_->Swap();
+}
+
+int App::RunScenario() {
+    ScenarioRunner runner(*world_, [this] { RunFrame(); });
+    AddEngineScenarioCommands(*world_, runner);
+    if (config_.addScenarioCommands) config_.addScenarioCommands(*world_, runner);
+    return runner.RunFile(options_.scenario);
+}
+
+void App::RunLoop() {
+    long frames = 0;
+    while (!world_->QuitRequested()) {
+        if (options_.frames && frames >= *options_.frames) break;
+        RunFrame();
+        ++frames;
+    }
+}
+
+int App::Run() {
+    std::string error;
+    if (!Start(error)) {
+        std::fprintf(stderr, "rollball: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options_.scenario.empty()) return RunScenario();
+    if (options_.autopilot && config_.autopilot) {
+        SceneManager& scenes = *world_->Get<SceneManager>();
+        return config_.autopilot(*world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex());
+    }
+    RunLoop();
+    if (!options_.screenshot.empty()) {
+        Renderer* renderer = world_->Get<Renderer>();
+        if (!renderer || renderer->IsNull() || !renderer->SaveScreenshot(options_.screenshot)) {
+            std::fprintf(stderr, "rollball: cannot write the screenshot %s (it needs a window; try "
+                                 "SDL_VIDEODRIVER=offscreen without --headless)\n",
+                         options_.screenshot.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int RunApp(int argc, char** argv, AppConfig config) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "rollball: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    App app(std::move(options), std::move(config));
+    return app.Run();
+}
+
+}  // namespace rb

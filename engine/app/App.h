@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Options.h"
+
+namespace rb {
+
+class ScenarioRunner;
+class Window;
+class World;
+
+/** What the game gives the application. */
+struct AppConfig {
+    /** Registers the game's component classes. */
+    std::function<void()> registerComponents;
+    /** Adds the game's scenario commands and autopilot (optional). */
+    std::function<void(World&, ScenarioRunner&)> addScenarioCommands;
+    /** Plays the scene given with --autopilot; returns the exit code. */
+    std::function<int(World&, const std::function<void()>& runFrame, int sceneIndex)> autopilot;
+    /** The scene opened by name after the start-up scene (build index 0). */
+    std::string firstScene = "MainMenu";
+    std::string windowTitle = "rollball";
+};
+
+/**
+ * The application: sets up the data folder, the store, the world and its modules from the
+ * options, opens the start-up scene and runs frames until asked to stop.
+ */
+class App {
+public:
+    App(Options options, AppConfig config);
+    ~App();
+
+    /** Runs to the end; returns the process exit code. */
+    int Run();
+
+    /** One frame: 1/60 s headless, the real time since the last frame otherwise. */
+    void RunFrame();
+    World& GetWorld() { return *world_; }
+
+private:
+    bool Start(std::string& error);
+    bool OpenStore(std::string& error);
+    void AddModules();
+    bool OpenFirstScenes(std::string& error);
+    int RunScenario();
+    void RunLoop();
+    void Pace();
+
+    Options options_;
+    AppConfig config_;
+    std::string dataDir_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<World> world_;
+    double lastFrameTime_ = 0;
+};
+
+/** Parses the arguments and runs the application. */
+int RunApp(int argc, char** argv, AppConfig config);
+
+}  // namespace rb

@@ -1,0 +1,21 @@
+#include "engine/app/EngineRegistration.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/input/InputComponents.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/ui/UiComponents.h"
+
+namespace rb {
+
+void RegisterEngineComponents() {
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    RegisterInputComponents();
+    RegisterAudioComponents();
+    RegisterAnimComponents();
+}
+
+}  // namespace rb

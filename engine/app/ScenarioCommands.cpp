@@ -1,0 +1,191 @@
+#include "engine/app/ScenarioCommands.h"
+
+#include <cstdlib>
+
+#include "engine/ads/ScriptedAdService.h"
+#include "engine/app/ScenarioRunner.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsCommands.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiModule.h"
+
+namespace rb {
+
+namespace {
+using Args = ScenarioRunner::Args;
+using Outcome = ScenarioRunner::Outcome;
+
+bool ParseInt(const std::string& s, long& out) {
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == '\0';
+}
+
+bool ParseFloats(const Args& args, size_t from, Vec3& out) {
+    if (args.size() < from + 3) return false;
+    for (int i = 0; i < 3; ++i) {
+        char* end = nullptr;
+        out[i] = std::strtof(args[from + i].c_str(), &end);
+        if (!end || *end != '\0') return false;
+    }
+    return true;
+}
+
+std::string Unquote(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+Outcome Load(World& world, ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 2) return Outcome::Bad("load INDEX|NAME");
+    SceneManager& scenes = *world.Get<SceneManager>();
+    long index;
+    if (ParseInt(args[1], index)) {
+        auto load = scenes.LoadSceneAsync(static_cast<int>(index));
+        for (int i = 0; i < 600 && !load->IsDone(); ++i) runner.RunFrames(1);
+        if (!load->IsDone()) return Outcome::Fail("scene " + args[1] + " did not finish loading in 10 s");
+        if (!load->Error().empty()) return Outcome::Fail(load->Error());
+        return Outcome::Pass();
+    }
+    scenes.LoadScene(Unquote(args[1]));
+    runner.RunFrames(1);
+    if (scenes.ActiveSceneName() != Unquote(args[1])) return Outcome::Fail(scenes.LastError());
+    return Outcome::Pass();
+}
+
+Outcome ExpectScene(World& world, const Args& args) {
+    if (args.size() != 3) return Outcome::Bad("expect scene INDEX|NAME");
+    SceneManager& scenes = *world.Get<SceneManager>();
+    long index;
+    bool match = ParseInt(args[2], index) ? scenes.ActiveSceneIndex() == index
+                                          : scenes.ActiveSceneName() == Unquote(args[2]);
+    if (!match)
+        return Outcome::Fail("the scene is " + std::to_string(scenes.ActiveSceneIndex()) + " \"" +
+                             scenes.ActiveSceneName() + "\"");
+    return Outcome::Pass();
+}
+
+Outcome Press(ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 2) return Outcome::Bad("press Class.field");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[1], error);
+    if (!obj) return Outcome::Fail(error);
+    Button* button = obj->GetComponent<Button>();
+    if (!button) return Outcome::Fail(obj->Path() + " is not a button");
+    button->Click();
+    return Outcome::Pass();
+}
+
+Outcome Tap(World& world, ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 2) return Outcome::Bad("tap REF");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[1], error);
+    if (!obj) return Outcome::Fail(error);
+    world.Get<UiModule>()->Tap(*obj);
+    runner.RunFrames(1);
+    return Outcome::Pass();
+}
+
+Outcome Joy(World& world, const Args& args) {
+    float h, v;
+    char *e1 = nullptr, *e2 = nullptr;
+    if (args.size() != 3) return Outcome::Bad("joystick H V");
+    h = std::strtof(args[1].c_str(), &e1);
+    v = std::strtof(args[2].c_str(), &e2);
+    if (*e1 || *e2) return Outcome::Bad("joystick H V");
+    Joystick* joystick = world.Get<UiModule>()->ActiveJoystick();
+    if (!joystick) return Outcome::Fail("no active joystick");
+    if (h == 0 && v == 0) {
+        joystick->ClearScriptedAxes();
+    } else {
+        joystick->SetScriptedAxes(h, v);
+    }
+    return Outcome::Pass();
+}
+
+Outcome Key(World& world, const Args& args) {
+    if (args.size() != 3 || (args[2] != "down" && args[2] != "up")) return Outcome::Bad("key NAME down|up");
+    world.Get<InputModule>()->InjectKey(Unquote(args[1]), args[2] == "down");
+    return Outcome::Pass();
+}
+
+Outcome TeleportCommand(World& world, ScenarioRunner& runner, const Args& args) {
+    if (args.size() < 4 || args[2] != "to") return Outcome::Bad("teleport REF to Class|tag:TAG|X Y Z");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[1], error);
+    if (!obj) return Outcome::Fail(error);
+    Vec3 target;
+    if (!ParseFloats(args, 3, target)) {
+        SceneObject* dest = nullptr;
+        if (args[3].rfind("tag:", 0) == 0) {
+            dest = world.FindWithTag(args[3].substr(4));
+        } else if (const ClassInfo* info = Registry::Global().Find(args[3])) {
+            Component* c = world.FindFirst(*info);
+            dest = c ? &c->Object() : nullptr;
+        } else {
+            dest = runner.ResolveObject(args[3], error);
+        }
+        if (!dest) return Outcome::Fail("no active " + args[3] + " to teleport to");
+        target = dest->Position();
+    }
+    Teleport(*obj, target);
+    return Outcome::Pass();
+}
+
+Outcome Velocity(ScenarioRunner& runner, const Args& args) {
+    Vec3 v;
+    if (args.size() != 5 || !ParseFloats(args, 2, v)) return Outcome::Bad("velocity REF X Y Z");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[1], error);
+    if (!obj) return Outcome::Fail(error);
+    if (!SetBodyVelocity(*obj, v)) return Outcome::Fail(obj->Path() + " has no physics body");
+    return Outcome::Pass();
+}
+
+Outcome Ad(World& world, const Args& args) {
+    auto* ads = dynamic_cast<ScriptedAdService*>(world.Get<AdService>());
+    if (!ads) return Outcome::Fail("the ad service is not the scripted one");
+    if (args.size() == 4 && args[1] == "ready" && (args[3] == "yes" || args[3] == "no")) {
+        bool ready = args[3] == "yes";
+        if (args[2] == "rewarded") ads->rewardedReady = ready;
+        else if (args[2] == "interstitial") ads->interstitialReady = ready;
+        else return Outcome::Bad("ad ready rewarded|interstitial yes|no");
+        return Outcome::Pass();
+    }
+    if (args.size() == 2 && args[1] == "complete") {
+        ads->Complete();
+        return Outcome::Pass();
+    }
+    if (args.size() == 2 && args[1] == "skip") {
+        ads->Skip();
+        return Outcome::Pass();
+    }
+    return Outcome::Bad("ad ready rewarded|interstitial yes|no, ad complete or ad skip");
+}
+
+Outcome ExpectBanner(World& world, const Args& args) {
+    if (args.size() != 3 || (args[2] != "shown" && args[2] != "hidden")) return Outcome::Bad("expect banner shown|hidden");
+    bool shown = world.Get<AdService>()->IsBannerShown();
+    if (shown != (args[2] == "shown")) return Outcome::Fail(std::string("the banner is ") + (shown ? "shown" : "hidden"));
+    return Outcome::Pass();
+}
+}  // namespace
+
+void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
+    World* w = &world;
+    ScenarioRunner* r = &runner;
+    runner.AddCommand("load", [w, r](const Args& a) { return Load(*w, *r, a); });
+    runner.AddCommand("expect scene", [w](const Args& a) { return ExpectScene(*w, a); });
+    runner.AddCommand("press", [r](const Args& a) { return Press(*r, a); });
+    runner.AddCommand("tap", [w, r](const Args& a) { return Tap(*w, *r, a); });
+    runner.AddCommand("joystick", [w](const Args& a) { return Joy(*w, a); });
+    runner.AddCommand("key", [w](const Args& a) { return Key(*w, a); });
+    runner.AddCommand("teleport", [w, r](const Args& a) { return TeleportCommand(*w, *r, a); });
+    runner.AddCommand("velocity", [r](const Args& a) { return Velocity(*r, a); });
+    runner.AddCommand("ad", [w](const Args& a) { return Ad(*w, a); });
+    runner.AddCommand("expect banner", [w](const Args& a) { return ExpectBanner(*w, a); });
+}
+
+}  // namespace rb

@@ -1,0 +1,28 @@
+#include "game/menus/ChooseLevels.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/store/PrefStore.h"
+#include "game/ads/AdsManager.h"
+#include "game/menus/MenuNavigation.h"
+
+void ChooseLevels::Reflect(rb::Reflector& r) {
+    r.Field("lockLevels", lockLevels);
+    r.Operation("BackToMenu", &ChooseLevels::BackToMenu);
+    r.Operation<ChooseLevels>("LevelOne", [](ChooseLevels& c) { c.LoadLevelNumber(1); });
+    for (int level = 2; level <= 47; ++level)
+        r.Operation<ChooseLevels>("Level" + std::to_string(level), [level](ChooseLevels& c) { c.LoadLevelNumber(level); });
+}
+
+void ChooseLevels::OnCreate() { AdsManager::Instance->ShowBannerAd(); }
+
+void ChooseLevels::OnStart() {
+    int levelAt = Prefs().GetInt("levelAt", 3);
+    for (size_t i = 0; i < lockLevels.size(); ++i)
+        if (static_cast<int>(i) + 3 > levelAt) lockLevels[i]->SetActive(true);
+}
+
+void ChooseLevels::BackToMenu() { FadeToScene("MainMenu"); }
+
+void ChooseLevels::LoadLevelNumber(int level) { LoadByLevelLoader(*this, level + 2); }

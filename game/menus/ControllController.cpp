@@ -1,0 +1,19 @@
+#include "game/menus/ControllController.h"
+
+#include "engine/store/PrefStore.h"
+#include "game/menus/MenuNavigation.h"
+
+void ControllController::Reflect(rb::Reflector& r) {
+    r.Operation("RightControl", &ControllController::RightControl);
+    r.Operation("LeftControl", &ControllController::LeftControl);
+}
+
+void ControllController::RightControl() {
+    Prefs().SetString("CONTROL", "Right");
+    FadeToScene("MainMenu");
+}
+
+void ControllController::LeftControl() {
+    Prefs().SetString("CONTROL", "Left");
+    FadeToScene("MainMenu");
+}

@@ -1,0 +1,17 @@
+#include "engine/core/Component.h"
+#include "game/menus/BackToMenu.h"
+#include "game/menus/ChooseLevels.h"
+#include "game/menus/ControllController.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/RemoveADS.h"
+#include "game/menus/ShoppingMenuController.h"
+
+void RegisterGameMenuComponents() {
+    auto& r = rb::Registry::Global();
+    r.Register<MainMenuController>("MainMenuController");
+    r.Register<ShoppingMenuController>("ShoppingMenuController");
+    r.Register<ControllController>("ControllController");
+    r.Register<BackToMenu>("BackToMenu");
+    r.Register<RemoveADS>("RemoveADS");
+    r.Register<ChooseLevels>("ChooseLevels");
+}
