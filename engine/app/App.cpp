@@ -104,6 +104,8 @@ bool App::Start(std::string& error) {
     if (!options_.headless) {
         window_ = Window::Open(config_.windowTitle, options_.width, options_.height, error);
         if (!window_) return false;
+        // Counted runs (captures, scripted checks) go as fast as the machine allows.
+        if (options_.frames || !options_.scenario.empty()) window_->SetFramePacing(false);
     }
     if (!OpenStore(error)) return false;
     RegisterEngineComponents();

@@ -350,7 +350,8 @@ void World::RunPendingStarts() {
             if (lives[i].expired()) continue;
             Component* c = queue[i];
             c->pendingStart_ = false;
-            if (!c->enabled_ || c->started_) continue;
+            // A copy that destroyed its own object when created (a second singleton) never starts.
+            if (!c->enabled_ || c->started_ || c->object_->destroyPending_) continue;
             c->started_ = true;
             c->OnStart();
             if (c->enabled_) AddToHookLists(*c);

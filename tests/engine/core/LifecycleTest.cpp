@@ -148,3 +148,31 @@ TEST_F(LifecycleTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+class SelfDestroyer : public Recorder {
+public:
+    void OnCreate() override {
+        Recorder::OnCreate();
+        GetWorld().Destroy(Object());
+    }
+};
+
+TEST(LifecycleDestroyTest, AnObjectDestroyedWhenCreatedNeverStarts) {
+    RegisterTestComponents();
+    Registry::Global().Register<SelfDestroyer>("SelfDestroyer");
+    Events().clear();
+    World world;
+    SceneObject& obj = world.CreateStaged("copy");
+    obj.AddComponent<SelfDestroyer>().label = "copy";
+    world.Adopt({&obj});
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "copy.start"), 0);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "copy.destroy"), 1);
+}
+
+}  // namespace
+}  // namespace rb::test
