@@ -41,6 +41,12 @@ std::string Unquote(const std::string& s) {
 Outcome Load(World& world, ScenarioRunner& runner, const Args& args) {
     if (args.size() != 2) return Outcome::Bad("load INDEX|NAME");
     SceneManager& scenes = *world.Get<SceneManager>();
+    std::string name = Unquote(args[1]);
+    if (name.size() > 5 && name.ends_with(".json")) {
+        // A scene file outside the catalogue (engine samples and fixtures).
+        std::string error = scenes.LoadSceneFileNow(runner.ScriptPath(name));
+        return error.empty() ? Outcome::Pass() : Outcome::Fail(error);
+    }
     long index;
     if (ParseInt(args[1], index)) {
         auto load = scenes.LoadSceneAsync(static_cast<int>(index));

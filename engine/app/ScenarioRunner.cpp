@@ -117,7 +117,13 @@ bool ScenarioRunner::Split(std::string_view line, Args& out, std::string& error)
     return true;
 }
 
+std::string ScenarioRunner::ScriptPath(const std::string& path) const {
+    return !path.empty() && path.front() == '/' ? path : scriptDir_ + "/" + path;
+}
+
 int ScenarioRunner::RunFile(const std::string& path) {
+    size_t slash = path.rfind('/');
+    scriptDir_ = slash == std::string::npos ? "." : path.substr(0, slash);
     std::ifstream in(path);
     if (!in) {
         std::printf("scenario %s: cannot be read\n", path.c_str());

@@ -43,6 +43,8 @@ public:
     // Helpers for commands.
     void RunFrames(long n);
     World& GetWorld() { return world_; }
+    /** A path named in the script, relative to the script's folder unless absolute. */
+    std::string ScriptPath(const std::string& path) const;
     /**
      * An object named by a reference: Class (the first object carrying it, active or not),
      * Class#k, Class.field / Class.field[i] (what a reference field points to), tag:TAG
@@ -72,6 +74,7 @@ private:
     World& world_;
     std::function<void()> runFrame_;
     std::map<std::string, Command> commands_;
+    std::string scriptDir_ = ".";
     std::vector<std::string> logLines_;
     size_t logMark_ = 0;
     int logSink_ = 0;
