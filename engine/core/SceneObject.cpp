@@ -14,7 +14,10 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    if (!live_) return;
+    if (live_) RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     std::vector<SceneObject*> changed;
     UpdateActiveInHierarchy(parentActive, changed);
@@ -111,19 +114,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
         }
     }
     MarkTransformChanged();
-    if (!live_) return;
     // Moving under an inactive parent (or out from under one) changes what is active.
-    bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-    std::vector<SceneObject*> changed;
-    UpdateActiveInHierarchy(parentActive, changed);
-    for (auto* obj : changed) {
-        if (obj->activeInHierarchy_) {
-            world_->CreateAndEnable(*obj);
-        } else {
-            for (auto& c : obj->components_)
-                if (c->enabled_) world_->DisableComponent(*c);
-        }
-    }
+    if (live_) RefreshActivity();
 }
 
 SceneObject& SceneObject::Root() {

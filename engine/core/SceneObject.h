@@ -100,6 +100,8 @@ private:
     friend class World;
     void MarkTransformChanged();
     void UpdateActiveInHierarchy(bool parentActive, std::vector<SceneObject*>& changed);
+    /** Recomputes activity below this object and enables or disables what changed. */
+    void RefreshActivity();
     void RemoveChild(SceneObject* child);
 
     World* world_;
