@@ -1,11 +1,23 @@
 #include "game/RegisterGame.h"
 
+#include "game/core/SceneFlowCommands.h"
+
 void RegisterGameCoreComponents();
 void RegisterGameAdsComponents();
 void RegisterGameMenuComponents();
+void RegisterGameLevelComponents();
+void RegisterGameControlComponents();
+void RegisterGameAutopilotComponents();
 
 void RegisterGameComponents() {
     RegisterGameCoreComponents();
     RegisterGameAdsComponents();
     RegisterGameMenuComponents();
+    RegisterGameLevelComponents();
+    RegisterGameControlComponents();
+    RegisterGameAutopilotComponents();
+}
+
+void AddGameScenarioCommands(rb::World& world, rb::ScenarioRunner& runner) {
+    AddSceneFlowScenarioCommands(world, runner);
 }

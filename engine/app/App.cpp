@@ -80,7 +80,7 @@ void App::AddModules() {
     if (!options_.headless) audio = MixerAudioBackend::Create();
     if (!audio) audio = std::make_unique<NullAudioBackend>();
     world.AddModule(std::make_unique<AudioModule>(std::move(audio)));
-    if (!options_.scenario.empty()) {
+    if (!options_.scenario.empty() && options_.ads.empty()) {  // --ads: scripts that show the house ads
         world.AddModule(std::make_unique<ScriptedAdService>());
     } else {
         LocalAdSettings settings;
@@ -132,7 +132,10 @@ void App::RunFrame() {
     double dt = kHeadlessFrame;
     if (window_) {
         double now = Now();
-        dt = lastFrameTime_ > 0 ? std::min(now - lastFrameTime_, 0.1) : kHeadlessFrame;
+        // Counted runs (captures, screenshot checks) step fixed frames, so that frame N shows
+        // the same moment however fast the machine draws.
+        if (!options_.frames)
+            dt = lastFrameTime_ > 0 ? std::min(now - lastFrameTime_, 0.1) : kHeadlessFrame;
         lastFrameTime_ = now;
         if (auto* ui = world.Get<UiModule>()) {
             ui->SetScreenSize(world.Get<Renderer>()->ScreenSize());

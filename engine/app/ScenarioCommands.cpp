@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 
+#include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/core/Platform.h"
 #include "engine/physics/PhysicsCommands.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -150,7 +153,28 @@ Outcome Velocity(ScenarioRunner& runner, const Args& args) {
     return Outcome::Pass();
 }
 
+// Shows and closes work on any ad service, so that scripts run with the house ads (--ads) can
+// put a full-screen ad on screen.
+Outcome ShowOrClose(World& world, const Args& args) {
+    AdService& service = *world.Get<AdService>();
+    if (args[1] == "close") {
+        auto* local = dynamic_cast<LocalAdService*>(&service);
+        if (!local) return Outcome::Fail("ad close needs the built-in house ads (--ads always)");
+        local->Close();
+        return Outcome::Pass();
+    }
+    if (!service.IsInitialized()) service.Initialize();
+    if (args.size() != 3 || (args[2] != "rewarded" && args[2] != "interstitial"))
+        return Outcome::Bad("ad show rewarded|interstitial");
+    bool rewarded = args[2] == "rewarded";
+    if (!(rewarded ? service.IsRewardedReady() : service.IsInterstitialReady()))
+        return Outcome::Fail("no " + args[2] + " ad is ready");
+    rewarded ? service.ShowRewarded() : service.ShowInterstitial();
+    return Outcome::Pass();
+}
+
 Outcome Ad(World& world, const Args& args) {
+    if (args.size() >= 2 && (args[1] == "show" || args[1] == "close")) return ShowOrClose(world, args);
     auto* ads = dynamic_cast<ScriptedAdService*>(world.Get<AdService>());
     if (!ads) return Outcome::Fail("the ad service is not the scripted one");
     if (args.size() == 4 && args[1] == "ready" && (args[3] == "yes" || args[3] == "no")) {
@@ -177,6 +201,56 @@ Outcome ExpectBanner(World& world, const Args& args) {
     if (shown != (args[2] == "shown")) return Outcome::Fail(std::string("the banner is ") + (shown ? "shown" : "hidden"));
     return Outcome::Pass();
 }
+Outcome ProgressCap(World& world, const Args& args) {
+    char* end = nullptr;
+    float cap = args.size() == 3 && args[1] == "cap" ? std::strtof(args[2].c_str(), &end) : 0;
+    if (!end || *end != '\0') return Outcome::Bad("progress cap VALUE");
+    world.Get<SceneManager>()->SetProgressCap(cap);
+    return Outcome::Pass();
+}
+
+Outcome TimeScale(World& world, const Args& args) {
+    char* end = nullptr;
+    float scale = args.size() == 2 ? std::strtof(args[1].c_str(), &end) : 0;
+    if (!end || *end != '\0' || scale < 0) return Outcome::Bad("timescale VALUE");
+    world.SetTimeScale(scale);
+    return Outcome::Pass();
+}
+
+Outcome ExpectCount(World& world, const Args& args) {
+    long expected;
+    if (args.size() != 4 || !ParseInt(args[3], expected)) return Outcome::Bad("expect count Class N");
+    const ClassInfo* info = Registry::Global().Find(args[2]);
+    if (!info) return Outcome::Bad("no component class \"" + args[2] + "\"");
+    size_t found = world.FindAll(*info, true).size();
+    if (static_cast<long>(found) != expected) return Outcome::Fail(std::to_string(found) + " found");
+    return Outcome::Pass();
+}
+
+Outcome ExpectQuit(World& world, const Args& args) {
+    if (args.size() != 2) return Outcome::Bad("expect quit");
+    if (!world.QuitRequested()) return Outcome::Fail("nothing asked to quit");
+    return Outcome::Pass();
+}
+
+Outcome ExpectOpened(World& world, const Args& args) {
+    if (args.size() != 3) return Outcome::Bad("expect opened \"ADDRESS\"");
+    auto* platform = dynamic_cast<RecordingPlatform*>(world.Get<Platform>());
+    if (!platform) return Outcome::Fail("web addresses are not recorded in this run");
+    std::string last = platform->opened.empty() ? "nothing" : "\"" + platform->opened.back() + "\"";
+    if (platform->opened.empty() || platform->opened.back() != Unquote(args[2]))
+        return Outcome::Fail("the last address opened is " + last);
+    return Outcome::Pass();
+}
+
+Outcome Screenshot(World& world, const Args& args) {
+    if (args.size() != 2) return Outcome::Bad("screenshot FILE.png");
+    Renderer* renderer = world.Get<Renderer>();
+    if (!renderer || renderer->IsNull()) return Outcome::Fail("screenshots need a window (not --headless)");
+    if (!renderer->SaveScreenshot(Unquote(args[1])))
+        return Outcome::Fail("cannot write " + args[1]);
+    return Outcome::Pass();
+}
 }  // namespace
 
 void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
@@ -192,6 +266,12 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("velocity", [r](const Args& a) { return Velocity(*r, a); });
     runner.AddCommand("ad", [w](const Args& a) { return Ad(*w, a); });
     runner.AddCommand("expect banner", [w](const Args& a) { return ExpectBanner(*w, a); });
+    runner.AddCommand("progress", [w](const Args& a) { return ProgressCap(*w, a); });
+    runner.AddCommand("timescale", [w](const Args& a) { return TimeScale(*w, a); });
+    runner.AddCommand("expect count", [w](const Args& a) { return ExpectCount(*w, a); });
+    runner.AddCommand("expect quit", [w](const Args& a) { return ExpectQuit(*w, a); });
+    runner.AddCommand("expect opened", [w](const Args& a) { return ExpectOpened(*w, a); });
+    runner.AddCommand("screenshot", [w](const Args& a) { return Screenshot(*w, a); });
 }
 
 }  // namespace rb

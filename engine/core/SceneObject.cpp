@@ -42,6 +42,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, std::vector<SceneOb
 void SceneObject::MarkTransformChanged() {
     worldDirty_ = true;
     ++transformVersion_;
+    ++world_->transformEpoch_;
     for (auto* child : children_) child->MarkTransformChanged();
 }
 

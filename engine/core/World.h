@@ -96,6 +96,8 @@ public:
     /** Called when a frame asked to quit (the platform quit request). */
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    /** Changes whenever any object's transform changes: lets modules skip scans of still scenes. */
+    uint64_t TransformEpoch() const { return transformEpoch_; }
 
 private:
     friend class SceneObject;
@@ -151,6 +153,7 @@ private:
     double accumulator_ = 0;
     int suspendMask_ = 0;
     bool quitRequested_ = false;
+    uint64_t transformEpoch_ = 0;
 };
 
 /** Reasons for World::Suspend. */

@@ -59,21 +59,20 @@ void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& si
         Vec3 local = center + Vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
         corner[i] = Vec3(toWorld * Vec4(local, 1));
     }
-    // Faces by corner bits: -x, +x, -y, +y, -z, +z.
+    Vec3 middle = Vec3(toWorld * Vec4(center, 1));
+    // Faces by corner bits: -x, +x, -y, +y, -z, +z; each wound to face outwards, so that only
+    // a box's top can be walked on.
     static const int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
     for (const auto& f : kFaces) {
-        AddTriangle(corner[f[0]], corner[f[1]], corner[f[2]], walkableFace);
-        AddTriangle(corner[f[0]], corner[f[2]], corner[f[3]], walkableFace);
+        Vec3 a = corner[f[0]], b = corner[f[1]], c = corner[f[2]], d = corner[f[3]];
+        if (glm::dot(glm::cross(b - a, c - a), (a + c) * 0.5f - middle) < 0) std::swap(b, d);
+        AddTriangle(a, b, c, walkableFace);
+        AddTriangle(a, c, d, walkableFace);
     }
 }
 
 void NavGeometry::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, bool walkableFace) {
-    // Recast takes counter-clockwise-from-above as up-facing; a walkable face is turned up so
-    // that only its slope decides. Obstacles are solid either way.
-    bool up = glm::cross(b - a, c - a).y >= 0;
-    triangles.push_back(Vertex(a));
-    triangles.push_back(Vertex(up ? b : c));
-    triangles.push_back(Vertex(up ? c : b));
+    triangles.insert(triangles.end(), {Vertex(a), Vertex(b), Vertex(c)});
     walkable.push_back(walkableFace ? 1 : 0);
 }
 

@@ -21,7 +21,7 @@ struct NavGeometry {
     /** The solid colliders of active objects that no body moves. */
     static NavGeometry FromWorld(const World& world);
     void Add(const Collider& collider);
-    /** A triangle from three world points (any winding: walkable faces are turned up). */
+    /** A triangle from three world points, counter-clockwise seen from its front (up). */
     void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, bool walkableFace);
     size_t TriangleCount() const { return walkable.size(); }
     bool HasWalkable() const;

@@ -13,4 +13,8 @@ ColliderShape BoxCollider::Shape() const {
     return s;
 }
 
+bool BoxCollider::Matches(const ColliderShape& s) const {
+    return BaseMatches(s, ColliderShape::Kind::Box) && s.size == size;
+}
+
 }  // namespace rb

@@ -15,6 +15,7 @@ public:
 
     void Reflect(Reflector& r) override;
     ColliderShape Shape() const override;
+    bool Matches(const ColliderShape& s) const override;
 };
 
 }  // namespace rb

@@ -55,12 +55,17 @@ public:
 
     /** The collider's geometry as the physics and navigation build it. */
     virtual ColliderShape Shape() const = 0;
+    /** True while Shape() would still give built (checked every step, so kept cheap). */
+    virtual bool Matches(const ColliderShape& built) const = 0;
     /** The enabled PhysicsBody on the same object, if any. */
     PhysicsBody* AttachedBody() const;
 
 protected:
     /** Fills the fields common to every kind. */
     ColliderShape BaseShape(ColliderShape::Kind kind) const;
+    bool BaseMatches(const ColliderShape& s, ColliderShape::Kind kind) const {
+        return s.kind == kind && s.isTrigger == isTrigger && s.center == center;
+    }
 
 private:
     friend class PhysicsWorld;

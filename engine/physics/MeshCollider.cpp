@@ -20,4 +20,9 @@ ColliderShape MeshCollider::Shape() const {
     return s;
 }
 
+bool MeshCollider::Matches(const ColliderShape& s) const {
+    if (!BaseMatches(s, ColliderShape::Kind::Mesh) || s.convex != convex) return false;
+    return s.mesh == (mesh_ || !Source() ? mesh_ : Source()(Object()));
+}
+
 }  // namespace rb

@@ -20,6 +20,7 @@ public:
 
     void Reflect(Reflector& r) override;
     ColliderShape Shape() const override;
+    bool Matches(const ColliderShape& s) const override;
 
     /** Uses this mesh (shared, not copied); the physics picks the change up at the next step. */
     void SetMesh(std::shared_ptr<const MeshData> mesh) { mesh_ = std::move(mesh); }

@@ -76,6 +76,11 @@ struct PhysicsObject {
     Vec3 carryAngular{0, 0, 0};
     bool carried = false;
     bool teleport = false;
+    /** A static collider below a body: the body's write-back moves it, so it is followed every step. */
+    bool underBody = false;
+    bool pending = false;
+    /** The sync pass that last looked at it: once per pass. */
+    uint32_t syncedIn = 0;
 
     ColliderLink* SolidAt(int childIndex) const {
         if (solids.empty()) return nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/SeamContacts.h"
 
@@ -18,6 +19,18 @@ constexpr float kSleepLinear = 0.05f;
 constexpr float kSleepAngular = 0.05f;
 constexpr float kMaxRayLength = 1e5f;
 constexpr int kAllGroups = 31;
+/**
+ * Static colliders are few to change and many to watch: each step looks at the fields of this
+ * many of them in turn (and of every moved one), so an edit shows within a few steps (or at
+ * once after PhysicsWorld::Refresh). Bodies are looked at every step.
+ */
+constexpr size_t kFieldChecksPerStep = 32;
+
+bool HasBodyAbove(const SceneObject& obj) {
+    for (const SceneObject* p = obj.Parent(); p; p = p->Parent())
+        if (p->GetComponent<PhysicsBody>()) return true;
+    return false;
+}
 
 int GroupMask(int group) {
     switch (group) {
@@ -71,10 +84,10 @@ public:
     }
 
 private:
-    /** Same object, or a bodiless collider under a moving body (it moves with it). */
+    /** Same object, or a bodiless collider below a body (it moves with it, as its part). */
     static bool PartOfOneBody(const PhysicsObject& a, const PhysicsObject& b) {
         if (&a == &b) return true;
-        return a.motion == Motion::Dynamic && !b.body && b.object->IsDescendantOf(*a.object);
+        return a.body && !b.body && b.object->IsDescendantOf(*a.object);
     }
 };
 
@@ -187,6 +200,8 @@ PhysicsObject& PhysicsScene::Acquire(SceneObject& obj) {
 void PhysicsScene::ReleaseIfEmpty(PhysicsObject& po) {
     if (!po.colliders.empty() || po.body) return;
     Teardown(po);
+    std::erase(pending_, &po);
+    std::erase(watched_, &po);
     byObject_.erase(po.object);
     std::erase_if(objects_, [&](const std::unique_ptr<PhysicsObject>& p) { return p.get() == &po; });
 }
@@ -196,11 +211,13 @@ void PhysicsScene::AddCollider(Collider& c) {
     auto link = std::make_unique<ColliderLink>();
     link->collider = &c;
     link->id = nextId_++;
+    owner_ = &c.GetWorld();
     PhysicsObject& po = Acquire(c.Object());
     link->owner = &po;
     link->binding = SimBinding{&po, link.get()};
     po.colliders.push_back(link.get());
     po.dirty = true;
+    MarkPending(po);
     links_[&c] = std::move(link);
 }
 
@@ -214,25 +231,31 @@ void PhysicsScene::RemoveCollider(Collider& c) {
     Teardown(po);
     std::erase(po.colliders, link.get());
     po.dirty = true;
+    MarkPending(po);
     link.reset();
     ReleaseIfEmpty(po);
     tracker_.Flush();
 }
 
 void PhysicsScene::AddBody(PhysicsBody& b) {
+    owner_ = &b.GetWorld();
+    hierarchyDirty_ = true;
     PhysicsObject& po = Acquire(b.Object());
     if (po.body) return;
     po.body = &b;
     po.dirty = true;
+    MarkPending(po);
 }
 
 void PhysicsScene::RemoveBody(PhysicsBody& b) {
     auto it = byObject_.find(&b.Object());
     if (it == byObject_.end() || it->second->body != &b) return;
     PhysicsObject& po = *it->second;
+    hierarchyDirty_ = true;
     Teardown(po);
     po.body = nullptr;
     po.dirty = true;
+    MarkPending(po);
     // A body that comes back starts at rest, as after a respawn.
     b.velocity_ = b.angularVelocity_ = Vec3(0);
     b.linear_ = b.angular_ = PhysicsBody::Pushes{};
@@ -242,14 +265,14 @@ void PhysicsScene::RemoveBody(PhysicsBody& b) {
 // ---------------------------------------------------------------------------------------------
 // Building
 
-bool PhysicsScene::NeedsRebuild(const PhysicsObject& po, bool moved) const {
+bool PhysicsScene::NeedsRebuild(const PhysicsObject& po, bool moved, bool checkFields) const {
     Motion want = !po.body ? Motion::Static : po.body->isKinematic ? Motion::Kinematic : Motion::Dynamic;
     if (want != po.motion) return true;
     if (moved && po.object->LossyScale() != po.scale) return true;
+    if (!checkFields && !moved) return false;
     for (const ColliderLink* link : po.colliders) {
         const Collider& c = *link->collider;
-        if (c.friction != link->friction || c.bounciness != link->bounciness) return true;
-        if (!(c.Shape() == link->shape)) return true;
+        if (c.friction != link->friction || c.bounciness != link->bounciness || !c.Matches(link->shape)) return true;
     }
     return false;
 }
@@ -270,6 +293,8 @@ void PhysicsScene::Build(PhysicsObject& po) {
     } else {
         BuildStatic(po);
     }
+    po.underBody = !po.body && HasBodyAbove(*po.object);
+    watchedStale_ = true;
     Record(po);
 }
 
@@ -396,12 +421,63 @@ void PhysicsScene::Teardown(PhysicsObject& po) {
 // Scene to Bullet
 
 void PhysicsScene::SyncAll(float dt, bool step) {
-    for (size_t i = 0; i < objects_.size(); ++i) Sync(*objects_[i], dt, step);
+    ++syncPass_;
+    if (hierarchyDirty_) {
+        for (auto& po : objects_) po->underBody = !po->body && HasBodyAbove(*po->object);
+        hierarchyDirty_ = false;
+        watchedStale_ = true;
+    }
+    if (!owner_ || owner_->TransformEpoch() != epoch_) {
+        // Something moved besides the bodies: look at every object's transform.
+        for (size_t i = 0; i < objects_.size(); ++i) Sync(*objects_[i], dt, step, Watched(*objects_[i]));
+    } else {
+        SyncWatched(dt, step);
+    }
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        pending_[i]->pending = false;
+        Sync(*pending_[i], dt, step, true);
+    }
+    pending_.clear();
+    if (step) SyncSlice(dt);
+    if (owner_) epoch_ = owner_->TransformEpoch();
 }
 
-void PhysicsScene::Sync(PhysicsObject& po, float dt, bool step) {
+const std::vector<PhysicsObject*>& PhysicsScene::WatchedObjects() {
+    if (watchedStale_) {
+        watched_.clear();
+        for (auto& po : objects_)
+            if (Watched(*po)) watched_.push_back(po.get());
+        watchedStale_ = false;
+    }
+    return watched_;
+}
+
+void PhysicsScene::SyncWatched(float dt, bool step) {
+    const auto& watched = WatchedObjects();
+    for (size_t i = 0; i < watched.size(); ++i) Sync(*watched[i], dt, step, true);
+}
+
+void PhysicsScene::SyncSlice(float dt) {
+    size_t n = objects_.size();
+    size_t count = std::min(n, kFieldChecksPerStep);
+    for (size_t k = 0; k < count; ++k) {
+        PhysicsObject& po = *objects_[(fieldCursor_ + k) % n];
+        if (po.motion == Motion::Static) Sync(po, dt, true, true);
+    }
+    if (n) fieldCursor_ = (fieldCursor_ + count) % n;
+}
+
+void PhysicsScene::MarkPending(PhysicsObject& po) {
+    if (po.pending) return;
+    po.pending = true;
+    pending_.push_back(&po);
+}
+
+void PhysicsScene::Sync(PhysicsObject& po, float dt, bool step, bool checkFields) {
+    if (po.syncedIn == syncPass_) return;
+    po.syncedIn = syncPass_;
     bool moved = po.object->TransformVersion() != po.version;
-    if (po.dirty || NeedsRebuild(po, moved)) {
+    if (po.dirty || NeedsRebuild(po, moved, checkFields)) {
         Build(po);
         if (step && po.motion == Motion::Dynamic) Integrate(po, dt);
         return;
@@ -431,6 +507,9 @@ void PhysicsScene::MoveStatic(PhysicsObject& po) {
         world_->updateSingleAabb(&obj);
         WakeAround(obj);
     }
+    bool under = HasBodyAbove(*po.object);
+    if (under != po.underBody) watchedStale_ = true;
+    po.underBody = under;
     Record(po);
 }
 
@@ -600,7 +679,10 @@ void PhysicsScene::Step(float dt) {
     SeamContacts::SetWorld(world_.get());
     world_->stepSimulation(dt, 0, dt);
     SeamContacts::SetWorld(nullptr);
-    for (size_t i = 0; i < objects_.size(); ++i) WriteBack(*objects_[i], dt);
+    for (PhysicsObject* po : WatchedObjects())
+        if (po->motion == Motion::Dynamic) WriteBack(*po, dt);
+    // Our own write-backs are no news; what they move below the bodies is followed anyway.
+    if (owner_) epoch_ = owner_->TransformEpoch();
     CollectContacts();
 }
 
@@ -637,10 +719,19 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(const Vec3& center, float rad
     return std::move(cb.found);
 }
 
+void PhysicsScene::Refresh(const Collider& c) {
+    auto it = links_.find(&c);
+    if (it == links_.end()) return;
+    it->second->owner->dirty = true;
+    MarkPending(*it->second->owner);
+}
+
 void PhysicsScene::Teleport(SceneObject& obj, const Vec3& position) {
     obj.SetPosition(position);
     auto it = byObject_.find(&obj);
-    if (it != byObject_.end()) it->second->teleport = true;
+    if (it == byObject_.end()) return;
+    it->second->teleport = true;
+    MarkPending(*it->second);
 }
 
 }  // namespace rb::detail

@@ -31,6 +31,7 @@ public:
                                       uint32_t layerMask, bool hitTriggers);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask);
     void Teleport(SceneObject& obj, const Vec3& position);
+    void Refresh(const Collider& c);
 
     Vec3 gravity{0, -9.81f, 0};
 
@@ -39,7 +40,7 @@ private:
     void ReleaseIfEmpty(PhysicsObject& po);
 
     // Building Bullet objects from components.
-    bool NeedsRebuild(const PhysicsObject& po, bool moved) const;
+    bool NeedsRebuild(const PhysicsObject& po, bool moved, bool checkFields) const;
     void Build(PhysicsObject& po);
     void BuildBody(PhysicsObject& po);
     void BuildStatic(PhysicsObject& po);
@@ -49,7 +50,12 @@ private:
 
     // Scene to Bullet before a step (or a query).
     void SyncAll(float dt, bool step);
-    void Sync(PhysicsObject& po, float dt, bool step);
+    void Sync(PhysicsObject& po, float dt, bool step, bool checkFields);
+    void SyncSlice(float dt);
+    void SyncWatched(float dt, bool step);
+    const std::vector<PhysicsObject*>& WatchedObjects();
+    void MarkPending(PhysicsObject& po);
+    static bool Watched(const PhysicsObject& po) { return po.motion != Motion::Static || po.underBody; }
     void MoveStatic(PhysicsObject& po);
     void MoveKinematic(PhysicsObject& po, float dt);
     void MoveDynamic(PhysicsObject& po, float dt, bool step);
@@ -78,6 +84,17 @@ private:
     std::unordered_map<const Collider*, std::unique_ptr<ColliderLink>> links_;
     ContactTracker tracker_;
     uint32_t nextId_ = 1;
+    /** The world whose transform epoch tells when nothing but the bodies moved. */
+    const World* owner_ = nullptr;
+    uint64_t epoch_ = ~uint64_t(0);
+    size_t fieldCursor_ = 0;
+    bool hierarchyDirty_ = true;
+    /** Bodies and what hangs below them: synced every step. Rebuilt from objects_ when stale. */
+    std::vector<PhysicsObject*> watched_;
+    bool watchedStale_ = true;
+    /** New, edited or teleported objects waiting for the next sync. */
+    std::vector<PhysicsObject*> pending_;
+    uint32_t syncPass_ = 0;
 };
 
 }  // namespace rb::detail

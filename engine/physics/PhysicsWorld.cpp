@@ -25,6 +25,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 }
 
 void PhysicsWorld::Teleport(SceneObject& obj, const Vec3& position) { scene_->Teleport(obj, position); }
+void PhysicsWorld::Refresh(const Collider& collider) { scene_->Refresh(collider); }
 
 void PhysicsWorld::AddCollider(Collider& collider) { scene_->AddCollider(collider); }
 void PhysicsWorld::RemoveCollider(Collider& collider) { scene_->RemoveCollider(collider); }

@@ -62,6 +62,12 @@ public:
      * no velocity from it and triggers see the new place at the next step.
      */
     void Teleport(SceneObject& obj, const Vec3& position);
+    /**
+     * Applies edits of a static collider's fields at the next step or query. Without it they
+     * are found within a few steps (the fields of static colliders are checked in turns);
+     * bodies' colliders and moved objects are checked every step.
+     */
+    void Refresh(const Collider& collider);
 
     // Called by the components as they are enabled and disabled.
     void AddCollider(Collider& collider);

@@ -13,4 +13,8 @@ ColliderShape SphereCollider::Shape() const {
     return s;
 }
 
+bool SphereCollider::Matches(const ColliderShape& s) const {
+    return BaseMatches(s, ColliderShape::Kind::Sphere) && s.radius == radius;
+}
+
 }  // namespace rb

@@ -4,6 +4,7 @@
 #include "game/menus/ControllController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/RemoveADS.h"
+#include "game/menus/SavedControlDisplay.h"
 #include "game/menus/ShoppingMenuController.h"
 
 void RegisterGameMenuComponents() {
@@ -14,4 +15,5 @@ void RegisterGameMenuComponents() {
     r.Register<BackToMenu>("BackToMenu");
     r.Register<RemoveADS>("RemoveADS");
     r.Register<ChooseLevels>("ChooseLevels");
+    r.Register<SavedControlDisplay>("SavedControlDisplay");
 }

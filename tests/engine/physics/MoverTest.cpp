@@ -92,3 +92,33 @@ TEST_F(MoverTest, CrateOnAPlatformIsCarriedByFrictionAndABallRollsBack) {
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(MoverTest, TriggerOnAPlatformsChildRidesAlongAndIgnoresItsPlatform) {
+    // A carrying platform: its trigger sits on a child object and hears only the ball.
+    SceneObject& p = Platform(Vec3(0), {Vec3(10, 0, 0)}, 2);
+    SceneObject& zone = world.CreateObject("Zone", &p);
+    zone.SetLocalPosition(Vec3(0, 0.75f, 0));
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.size = Vec3(4, 1, 4);
+    box.isTrigger = true;
+    ContactLog& log = Log(zone);
+    Steps(100);  // 4 m along
+    EXPECT_TRUE(log.log.empty());
+    SceneObject& ball = Ball("Ball", p.Position() + Vec3(0, 3, 0));
+    float offsetAtAttach = 0;
+    log.onEnter = [&](Collider& other) {
+        other.Object().SetParent(&p);
+        offsetAtAttach = other.Object().Position().x - p.Position().x;  // it fell while the platform went on
+    };
+    Steps(100);
+    EXPECT_EQ(log.log, (std::vector<std::string>{"enter:Ball"}));
+    EXPECT_EQ(ball.Parent(), &p);
+    EXPECT_NEAR(ball.Position().x - p.Position().x, offsetAtAttach, 0.05f);
+    EXPECT_NEAR(ball.Position().y - p.Position().y, 0.75f, 0.01f);
+}
+
+}  // namespace
+}  // namespace rb::test

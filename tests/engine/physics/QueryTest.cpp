@@ -115,3 +115,22 @@ TEST_F(QueryTest, OverlapSphereReturnsWhatItTouchesAndNothingElse) {
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(QueryTest, EditedStaticColliderFieldsApplyAtRefreshOrWithinAFewSteps) {
+    SceneObject& cube = Cube("Cube", Vec3(5, 0, 0));
+    for (int i = 0; i < 200; ++i) Cube("Filler" + std::to_string(i), Vec3(i, -10, 0));
+    Steps(1);
+    auto& box = *cube.GetComponent<BoxCollider>();
+    box.size = Vec3(3);
+    physics->Refresh(box);
+    EXPECT_NEAR(physics->Raycast(Vec3(0), Vec3(1, 0, 0))->distance, 3.5f, 1e-3f);
+    box.size = Vec3(5);
+    Steps(8);
+    EXPECT_NEAR(physics->Raycast(Vec3(0), Vec3(1, 0, 0))->distance, 2.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace rb::test

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+/** Stays on the ball in use while it lives, and at the place of its death until it comes back. */
+class DieFollowPlayer : public rb::Component {
+  public:
+    /** The level's balls in ball order; the followed one is player[player_index]. */
+    std::vector<rb::Ref<rb::SceneObject>> player;
+    /** Read from "PLAYER_INDEX" once, when created. */
+    int32_t player_index = 0;
+
+    void Reflect(rb::Reflector& r) override;
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+};

@@ -1,0 +1,7 @@
+#include "game/level/CheckPointManager.h"
+
+#include "engine/core/SceneObject.h"
+
+void CheckPointManager::Reflect(rb::Reflector& r) {
+    r.Field("CurrentCheckPoint", CurrentCheckPoint);
+}

@@ -1,0 +1,22 @@
+#include "game/level/MoveToNextLevel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Progress.h"
+#include "game/core/SceneFaderAnimation.h"
+#include "game/level/ActiveScene.h"
+
+void MoveToNextLevel::Reflect(rb::Reflector& r) {
+    r.Field("nextSenceLoad", nextSenceLoad);
+}
+
+void MoveToNextLevel::OnStart() {
+    nextSenceLoad = level::ActiveSceneIndex(*this) + 1;
+}
+
+void MoveToNextLevel::OnTriggerEnter(rb::Collider& other) {
+    if (!other.Object().CompareTag("Player")) return;
+    // The lives are left alone: they carry over into the next level.
+    if (SceneFaderAnimation::Instance) SceneFaderAnimation::Instance->LoadLevelIndex(nextSenceLoad);
+    Progress::RaiseLevelAt(Prefs(), nextSenceLoad);
+}

@@ -1,0 +1,15 @@
+#include "game/menus/SavedControlDisplay.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/store/PrefStore.h"
+
+void SavedControlDisplay::Reflect(rb::Reflector& r) {
+    r.Field("leftMarker", leftMarker);
+    r.Field("rightMarker", rightMarker);
+}
+
+void SavedControlDisplay::OnCreate() {
+    bool left = Prefs().GetString("CONTROL", "") == "Left";
+    if (leftMarker) leftMarker->SetActive(left);
+    if (rightMarker) rightMarker->SetActive(!left);
+}

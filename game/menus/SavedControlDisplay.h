@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+
+/**
+ * Settings screen helper: shows the marker of the saved control side. Like the level, it takes
+ * every value of "CONTROL" but "Left" as the right-hand side.
+ */
+class SavedControlDisplay : public rb::Component {
+public:
+    rb::Ref<rb::SceneObject> leftMarker;
+    rb::Ref<rb::SceneObject> rightMarker;
+
+    void Reflect(rb::Reflector& r) override;
+    void OnCreate() override;
+};
