@@ -245,8 +245,8 @@ def effect_prefabs():
                           "startSize": 0.2, "endSize": 0.03, "startColor": [1.0, 0.55, 0.3, 1],
                           "endColor": [1.0, 0.25, 0.35, 0], "gravity": 5, "drag": 1.2,
                           "worldSpace": True, "additive": False, "seed": 3}),
-            obj("Marker", mesh("torus"), look([1, 1, 1, 0.45], gloss=0.1, shadows=False),
-                position=[0, -BALL_Y + 0.02, 0], scale=[0.9, 0.25, 0.9]),
+            obj("Marker", mesh("torus"), look([1, 1, 1, 0.3], gloss=0.1, shadows=False),
+                position=[0, -BALL_Y + 0.02, 0], scale=[0.8, 0.2, 0.8]),
         ]))
     write("assets/prefabs/level/sounds.json", obj("Sounds", children=[
         obj("Death", audio("death", 0.9)), obj("Win", audio("win", 0.9)),

@@ -151,7 +151,7 @@ def prefabs():
     write("assets/prefabs/ui/title.json", obj(
         "Title", rect((0.5, 1), (0, -120), (1400, 140)), text("Title", 88, ACCENT_DARK)))
     write("assets/prefabs/ui/card.json", obj(
-        "Card", rect(size=(560, 500)), image(PANEL, 60, 14),
+        "Card", rect(size=(560, 500)), image([1, 1, 1, 0.97], 60, 14),
         {"type": "Button", "clickSound": "click", "pressedScale": 0.97},
         children=[label_child(64, INK)]))
     # A level button with its lock marker drawn over it. The marker is a sibling, not a child, so a
@@ -159,7 +159,7 @@ def prefabs():
     write("assets/prefabs/ui/level_cell.json", obj(
         "Level", rect(size=(CELL, CELL)),
         children=[
-            obj("Button", stretch(), image(PANEL, 36, 6), {"type": "Button", "clickSound": "click"},
+            obj("Button", stretch(), image(WHITE, 36, 6), {"type": "Button", "clickSound": "click"},
                 children=[obj("Label", stretch(), text("1", 54, ACCENT_DARK))]),
             obj("Lock", stretch(), image([0.83, 0.84, 0.93, 0.97], 36), active=False, children=[
                 obj("Shackle", rect(pos=(0, 16), size=(52, 60)), image(WHITE, 26)),
@@ -238,7 +238,10 @@ def backdrop():
 def startup():
     """Build index 0: the four persistent components, each on its own object."""
     loading = obj("LoadingScreen", stretch(), image(NIGHT), active=False, children=[
-        obj("Glow", rect(pos=(0, 60), size=(1100, 520)), image([0.36, 0.28, 0.82, 0.55], 260, raycast=False)),
+        dot("Bubble1", -760, 330, 420, [0.30, 0.23, 0.62, 1], 0),
+        dot("Bubble2", 820, -300, 560, [0.26, 0.20, 0.56, 1], 0),
+        dot("Bubble3", 600, 380, 160, [0.36, 0.28, 0.74, 1], 0),
+        dot("Bubble4", -640, -380, 200, [0.36, 0.28, 0.74, 1], 0),
         label("Brand", "rollball", 150, WHITE, pos=(0, 150), box=(1200, 190), shadow=6),
         label("Caption", "Loading...", 48, [0.86, 0.84, 1.0, 1], pos=(0, 10), box=(900, 70)),
         obj("Bar", rect(pos=(0, -110), size=(960, 44)), image([1, 1, 1, 0.22], 22),

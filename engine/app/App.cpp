@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -75,6 +76,7 @@ void App::AddModules() {
     ui->SetSink(renderer.get());
     ui->SetScreenSize(renderer->ScreenSize());
     world.AddModule(std::make_unique<PhysicsWorld>());
+    world.AddModule(std::make_unique<NavWorld>());
     world.AddModule(std::make_unique<AnimModule>());
     std::unique_ptr<AudioBackend> audio;
     if (!options_.headless) audio = MixerAudioBackend::Create();
@@ -97,6 +99,8 @@ void App::AddModules() {
     world.AddModule(std::move(renderer));
     auto scenes = std::make_unique<SceneManager>(world);
     scenes->SetWaitForWorkers(options_.headless);
+    NavWorld* nav = world.Get<NavWorld>();
+    scenes->AddSceneLoadedListener([nav, &world] { nav->Build(world); });
     world.AddModule(std::move(scenes));
 }
 

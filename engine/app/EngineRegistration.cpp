@@ -3,6 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/input/InputComponents.h"
+#include "engine/nav/RegisterNav.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/UiComponents.h"
@@ -11,6 +12,7 @@ namespace rb {
 
 void RegisterEngineComponents() {
     RegisterPhysicsComponents();
+    RegisterNavComponents();
     RegisterRenderComponents();
     RegisterUiComponents();
     RegisterInputComponents();

@@ -112,6 +112,7 @@ private:
     bool activeInHierarchy_ = false;
     bool live_ = false;  // adopted by the world: hooks run
     bool destroyPending_ = false;
+    bool dying_ = false;  // inside its destruction: nothing may enable it again
     bool persistent_ = false;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};

@@ -80,7 +80,7 @@ void World::DiscardStaged(const std::vector<SceneObject*>& roots) {
 
 void World::CreateAndEnable(SceneObject& obj) {
     for (size_t i = 0; i < obj.components_.size(); ++i) {
-        if (!obj.activeInHierarchy_ || !obj.life_) return;
+        if (!obj.activeInHierarchy_ || !obj.life_ || obj.dying_) return;
         Component& c = *obj.components_[i];
         if (!c.created_) {
             c.created_ = true;
@@ -155,6 +155,7 @@ void World::Destroy(SceneObject& obj) {
 void World::DestroyNow(SceneObject& root) {
     std::vector<SceneObject*> subtree;
     CollectSubtree(&root, subtree);
+    for (auto* obj : subtree) obj->dying_ = true;
     for (auto* obj : subtree) {
         obj->activeInHierarchy_ = false;
         for (auto& c : obj->components_)

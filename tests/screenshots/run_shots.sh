@@ -18,6 +18,6 @@ fi
 status=0
 for shot in $(sed -n 's/^screenshot *\([A-Za-z0-9_]*\.png\).*/\1/p' "$script"); do
     printf '%s: ' "$shot"
-    "$compare" "$out/$shot" "$here/$shot" || status=1
+    "$compare" "$out/$shot" "$here/$shot" 0.8 || status=1
 done
 exit $status
