@@ -230,12 +230,12 @@ def trail(name, follower, start, end, size, rate, additive, gravity=0.0, speed=0
 
 def effect_prefabs():
     write("assets/prefabs/level/trail_sparkle.json",
-          trail("Sparkle", "VFX_PlayerFollw", [1.0, 0.92, 0.45, 1], [1.0, 0.55, 0.85, 0], 0.16, 55, True))
+          trail("Sparkle", "VFX_PlayerFollw", [1.0, 0.80, 0.25, 1], [1.0, 0.45, 0.75, 0], 0.15, 55, False))
     write("assets/prefabs/level/trail_bubbles.json",
-          trail("Bubbles", "VfxFollowPlayer", [0.65, 0.92, 1.0, 0.9], [0.85, 0.75, 1.0, 0], 0.2, 30, False,
+          trail("Bubbles", "VfxFollowPlayer", [0.45, 0.85, 1.0, 0.9], [0.75, 0.60, 1.0, 0], 0.2, 30, False,
                 gravity=-0.6, speed=0.15))
     write("assets/prefabs/level/trail_comet.json",
-          trail("Comet", "VFX_PlayerFollw", [1.0, 0.62, 0.25, 1], [1.0, 0.2, 0.35, 0], 0.22, 80, True))
+          trail("Comet", "VFX_PlayerFollw", [1.0, 0.55, 0.20, 1], [0.95, 0.20, 0.45, 0], 0.22, 80, False))
     # Stays on the ball while it lives and where it died until it comes back: the death burst
     # plays there, and a soft ring marks the spot.
     write("assets/prefabs/level/die_follower.json", obj(
@@ -422,9 +422,9 @@ def hud_prefab():
                   obj("BarR", rect(pos=(18, 0), size=(20, 58)), image(WHITE, 8, 0, raycast=False))]
     pause = obj("PauseButton", rect((1, 1), (-SAFE, -50), (140, 140), pivot=(1, 1)), image(ACCENT, 70, 8),
                 {"type": "Button", "clickSound": "click", "onClick": []}, children=pause_icon)
-    skip_badge = [obj("Badge", rect((1, 0.5), (-60, 0), (150, 96)), image([1, 1, 1, 0.95], 48, 0, raycast=False),
-                      children=[obj("Count", rect(pos=(-22, 0), size=(60, 90)), text("0", 52, ACCENT_DARK, "Right")),
-                                obj("Of", rect(pos=(26, 0), size=(60, 90)), text("/3", 40, MUTED, "Left"))])]
+    skip_badge = [obj("Badge", rect((1, 0.5), (-95, 0), (150, 96)), image([1, 1, 1, 0.95], 48, 0, raycast=False),
+                      children=[obj("Count", rect(pos=(-20, 0), size=(60, 90)), text("0", 52, ACCENT_DARK, "Right")),
+                                obj("Of", rect(pos=(30, 0), size=(60, 90)), text("/3", 40, MUTED, "Left"))])]
     pause_panel = obj("PausePanel", stretch(), image(DIM, 0), active=False, children=[
         obj("Card", rect(size=(860, 920)), image(PANEL, 64, 14), children=[
             obj("Title", rect((0.5, 1), (0, -100), (760, 120)), text("Paused", 92, ACCENT_DARK)),

@@ -5,9 +5,10 @@
 
 Generated (and committed): assets/scenes/catalogue.json, startup.json, the menus under
 assets/scenes/menus/, the placeholders under assets/scenes/placeholders/ and the prefabs under
-assets/prefabs/ui/ and assets/prefabs/menu/. A placeholder file that has been replaced by a real
-scene (one without the placeholder card) is left alone; a real scene may also get a row of its
-own in rows() pointing at a new file.
+assets/prefabs/ui/ and assets/prefabs/menu/. A real scene takes over a placeholder's row when it
+is written as levels/levelN.json (level N), when the catalogue already gives that index another
+existing file, or when it is written over the placeholder's file (a file without the placeholder
+card is never overwritten).
 """
 import argparse
 import json
@@ -221,13 +222,13 @@ def backdrop():
         obj("Far", children=[
             block("A", (-17, -6, 30), (5, 1, 5), p["lilac"], (0, 30, 0)),
             block("B", (18, -5, 34), (6, 1, 6), p["sky"], (0, -25, 0)),
-            block("C", (-24, 7, 48), (7, 1.2, 7), p["pink"], (0, 10, 0)),
-            block("D", (26, 9, 52), (6, 1, 6), p["mint"], (0, 45, 0)),
+            block("C", (-30, -20, 50), (7, 1.2, 7), p["pink"], (0, 10, 0)),
+            block("D", (32, -19, 54), (6, 1, 6), p["mint"], (0, 45, 0)),
         ]),
         obj("Spinner", spin(24), children=[
-            block("Cube", (0, 0, 0), (1.2, 1.2, 1.2), p["pink"], (20, 0, 30))], position=[-13, 5.5, 14]),
+            block("Cube", (0, 0, 0), (1.2, 1.2, 1.2), p["pink"], (20, 0, 30))], position=[-19, 3.5, 16]),
         obj("Spinner2", spin(30), children=[
-            block("Cube", (0, 0, 0), (1.0, 1.0, 1.0), p["sky"], (30, 0, 15))], position=[13.5, 6.5, 16]),
+            block("Cube", (0, 0, 0), (1.0, 1.0, 1.0), p["sky"], (30, 0, 15))], position=[19.5, 0.5, 18]),
     ])
 
 
@@ -277,11 +278,11 @@ def menu_scene(controller, ui_children, extra=None):
 def main_menu():
     c = lambda op: [call("Menu", "MainMenuController", op)]
     ui = [
-        obj("Logo", rect((0.5, 1), (0, -250), (1200, 220)), children=[
+        obj("Logo", rect((0.5, 1), (0, -225), (1200, 220)), children=[
             label("Name", "rollball", 190, ACCENT_DARK, box=(1200, 220), shadow=6),
         ]),
         label("Tagline", "roll, jump and collect across 47 sky courses", 44, MUTED,
-              anchor=(0.5, 1), pos=(0, -395), box=(1400, 70)),
+              anchor=(0.5, 1), pos=(0, -368), box=(1400, 70)),
         button("Play", "Play", c("StartGame"), pos=(0, 40), size=(640, 170), font=76),
         button("Shop", "Shop", c("ChoosePlayer"), prefab="ui/button_light", pos=(-190, -150), size=(360, 140)),
         button("Settings", "Settings", c("Settings"), prefab="ui/button_light", pos=(190, -150), size=(360, 140)),
@@ -443,13 +444,30 @@ def rows():
     return sorted(r, key=lambda e: e[0])
 
 
-def foreign_rows(ours):
-    """Rows that others added to the catalogue (samples, scenes of their own), kept as they are."""
+def existing_rows():
     try:
         with open(os.path.join(SCENES, "catalogue.json")) as f:
-            existing = json.load(f).get("scenes", [])
+            return json.load(f).get("scenes", [])
     except (FileNotFoundError, ValueError):
         return []
+
+
+def real_scene(index, placeholder_path, existing):
+    """The file that replaces a placeholder: a level written under levels/, or a file another
+    row of the catalogue already gives this index; None while the placeholder stands."""
+    if 3 <= index <= 49:
+        level = "levels/level%d.json" % (index - 2)
+        if os.path.exists(os.path.join(SCENES, level)):
+            return level
+    for e in existing:
+        f = e.get("file", "")
+        if e.get("index") == index and f != placeholder_path and os.path.exists(os.path.join(SCENES, f)):
+            return f
+    return None
+
+
+def foreign_rows(ours, existing):
+    """Rows that others added to the catalogue (samples, scenes of their own), kept as they are."""
     taken = {("i", e["index"]) for e in ours} | {("n", e["name"]) for e in ours} | {("f", e["file"]) for e in ours}
     return [e for e in existing
             if ("i", e.get("index")) not in taken and ("n", e.get("name")) not in taken
@@ -459,13 +477,14 @@ def foreign_rows(ours):
 def main():
     argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     prefabs()
+    existing = existing_rows()
     catalogue = []
     for index, name, path, build in rows():
-        catalogue.append({"index": index, "name": name, "file": path})
-        full = os.path.join(SCENES, path)
-        if not path.startswith("placeholders/") or is_placeholder(full):
+        real = real_scene(index, path, existing) if path.startswith("placeholders/") else None
+        catalogue.append({"index": index, "name": name, "file": real or path})
+        if real is None and (not path.startswith("placeholders/") or is_placeholder(os.path.join(SCENES, path))):
             write(os.path.join("assets", "scenes", path), build())
-    catalogue += foreign_rows(catalogue)
+    catalogue += foreign_rows(catalogue, existing)
     with open(os.path.join(SCENES, "catalogue.json"), "w") as f:
         f.write('{"scenes": [\n')
         f.write(",\n".join("  " + json.dumps(e) for e in catalogue))

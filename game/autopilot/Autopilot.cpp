@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
 #include "game/autopilot/AutopilotRoute.h"
+#include "game/core/SceneFaderAnimation.h"
 #include "game/level/CoinsCollisions.h"
 #include "game/level/PlayerCollisions.h"
 
@@ -39,6 +40,12 @@ void ReleaseJoystick(rb::World& world) {
     if (rb::Joystick* joystick = ui ? ui->ActiveJoystick() : nullptr) joystick->ClearScriptedAxes();
 }
 
+bool FadeStarted() {
+    SceneFaderAnimation* fader = SceneFaderAnimation::Instance.Get();
+    rb::SceneObject* panel = fader ? fader->fadePanel.Get() : nullptr;
+    return panel && panel->ActiveInHierarchy();
+}
+
 void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, double t) {
     const auto* scenes = world.Get<rb::SceneManager>();
     int active = scenes ? scenes->ActiveSceneIndex() : -1;
@@ -48,8 +55,9 @@ void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, 
         watch.wasDead = dead;
         watch.coins = CoinsCollisions::tCoin;
     }
-    // The finish unlocks the next level at once; on a replay only the scene change tells.
-    if (watch.finishTime < 0 && world.Prefs().GetInt("levelAt", 0) > startLevelAt) watch.finishTime = t;
+    // The goal starts the fade and unlocks the next level in the same step; a replay unlocks nothing.
+    if (watch.finishTime < 0 && (FadeStarted() || world.Prefs().GetInt("levelAt", 0) > startLevelAt))
+        watch.finishTime = t;
     if (active == sceneIndex + 1) {
         watch.finished = true;
         if (watch.finishTime < 0) watch.finishTime = t;

@@ -10,9 +10,9 @@ const std::vector<Vec3> kCoins{{0, 0.3f, 2}, {0, 0.3f, 3}, {0, 0.3f, 4}, {0, 0.3
 
 TEST_F(CoinsAndGemsTest, WithTwoHundredFiftySavedThreePickupsShowThreeAndStoreEachTotal) {
     Prefs().SetInt("COINS", 250);
-    LevelSpec spec;
-    spec.coins = kCoins;
-    Level l = StartLevel(3, spec);
+    LevelPlan plan;
+    plan.coins = kCoins;
+    Level l = StartLevel(3, plan);
     EXPECT_EQ(l.coinLabel->text, "authored") << "the label keeps its text until the first pickup";
     for (int i = 0; i < 3; ++i) {
         TeleportAndStep(*l.balls[0], kCoins[static_cast<size_t>(i)]);
@@ -28,9 +28,9 @@ TEST_F(CoinsAndGemsTest, WithTwoHundredFiftySavedThreePickupsShowThreeAndStoreEa
 }
 
 TEST_F(CoinsAndGemsTest, TheRunCountSurvivesADeathButNotANewLevel) {
-    LevelSpec spec;
-    spec.coins = kCoins;
-    Level l = StartLevel(3, spec);
+    LevelPlan plan;
+    plan.coins = kCoins;
+    Level l = StartLevel(3, plan);
     TeleportAndStep(*l.balls[0], kCoins[0]);
     Die(*l.balls[0]);
     Seconds(1.6);
@@ -38,16 +38,16 @@ TEST_F(CoinsAndGemsTest, TheRunCountSurvivesADeathButNotANewLevel) {
     EXPECT_EQ(l.coinLabel->text, "2");
     EXPECT_FALSE(l.coins[0]->SelfActive()) << "a respawn does not bring coins back";
 
-    Level next = StartLevel(4, spec);
+    Level next = StartLevel(4, plan);
     TeleportAndStep(*next.balls[0], kCoins[0]);
     EXPECT_EQ(next.coinLabel->text, "1");
     EXPECT_EQ(Prefs().GetInt("COINS", -1), 3) << "the saved total goes on";
 }
 
 TEST_F(CoinsAndGemsTest, AnyBodyCollectsACoinAndTwoBodiesInOneStepCollectItOnce) {
-    LevelSpec spec;
-    spec.coins = kCoins;
-    Level l = StartLevel(3, spec);
+    LevelPlan plan;
+    plan.coins = kCoins;
+    Level l = StartLevel(3, plan);
     SceneObject& stranger = Stranger({5, 0.3f, 5});
     SceneObject& other = Stranger({6, 0.3f, 5});
     rb::Teleport(other, kCoins[0]);

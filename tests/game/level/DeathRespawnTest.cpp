@@ -33,12 +33,12 @@ TEST_F(DeathRespawnTest,
 }
 
 TEST_F(DeathRespawnTest, RespawnIsAtTheLastCheckpointReachedEvenOutOfOrder) {
-    LevelSpec spec;
-    spec.checkPoints = {{0, 0.5f, 3}, {0, 0.5f, 6}};
-    Level l = StartLevel(3, spec);
+    LevelPlan plan;
+    plan.checkPoints = {{0, 0.5f, 3}, {0, 0.5f, 6}};
+    Level l = StartLevel(3, plan);
     SceneObject& ball = *l.balls[0];
-    TeleportAndStep(ball, spec.checkPoints[1]);
-    TeleportAndStep(ball, spec.checkPoints[0]);
+    TeleportAndStep(ball, plan.checkPoints[1]);
+    TeleportAndStep(ball, plan.checkPoints[0]);
     auto* manager = l.checkPoints->GetComponent<CheckPointManager>();
     EXPECT_EQ(manager->CurrentCheckPoint.Get(), l.checkPointList[0]);
     for (size_t i = 0; i < 2; ++i) {
@@ -50,18 +50,18 @@ TEST_F(DeathRespawnTest, RespawnIsAtTheLastCheckpointReachedEvenOutOfOrder) {
     Die(ball);
     Seconds(1.6);
     ASSERT_TRUE(ball.SelfActive());
-    EXPECT_NEAR(ball.Position().z, spec.checkPoints[0].z, 0.05f)
+    EXPECT_NEAR(ball.Position().z, plan.checkPoints[0].z, 0.05f)
         << "checkpoint 1, the last one reached";
     EXPECT_FALSE(l.checkPointList[0]->SelfActive()) << "a respawn does not bring checkpoints back";
     EXPECT_FALSE(l.checkPointList[1]->SelfActive());
 }
 
 TEST_F(DeathRespawnTest, AnyBodyTakesACheckpoint) {
-    LevelSpec spec;
-    spec.checkPoints = {{0, 0.5f, 3}};
-    Level l = StartLevel(3, spec);
+    LevelPlan plan;
+    plan.checkPoints = {{0, 0.5f, 3}};
+    Level l = StartLevel(3, plan);
     SceneObject& stranger = Stranger({0, 0.5f, 8});
-    TeleportAndStep(stranger, spec.checkPoints[0]);
+    TeleportAndStep(stranger, plan.checkPoints[0]);
     EXPECT_EQ(l.checkPoints->GetComponent<CheckPointManager>()->CurrentCheckPoint.Get(),
               l.checkPointList[0]);
 }

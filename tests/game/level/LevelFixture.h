@@ -93,6 +93,11 @@ class TempAssets {
         catalogue.close();
         rb::SetAssetRoot(root_.string());
     }
+    /** Replaces the (empty) scene file of a catalogue index. */
+    void WriteScene(int index, const std::string& json) const {
+        std::ofstream(root_ / "scenes" / ("scene" + std::to_string(index) + ".json")) << json;
+    }
+
     ~TempAssets() {
         rb::SetAssetRoot("");
         std::error_code ec;
@@ -131,7 +136,7 @@ struct Level {
 };
 
 /** What the level is built with; the defaults are a plain level. */
-struct LevelSpec {
+struct LevelPlan {
     std::vector<bool> vfxAuthored{false, false, false, false};
     std::vector<Vec3> checkPoints;
     std::vector<Vec3> coins;
@@ -209,14 +214,14 @@ class LevelFixture : public ::testing::Test {
     }
 
     /** Loads an empty catalogue scene at once, then builds the level into it and starts it. */
-    Level StartLevel(int buildIndex = 3, const LevelSpec& spec = {}) {
+    Level StartLevel(int buildIndex = 3, const LevelPlan& plan = {}) {
         EXPECT_EQ(scenes->LoadSceneNow(buildIndex), "");
-        Level level = BuildLevel(spec);
+        Level level = BuildLevel(plan);
         world.Frame(kStep);  // OnStart of everything, the first physics step
         return level;
     }
 
-    Level BuildLevel(const LevelSpec& spec) {
+    Level BuildLevel(const LevelPlan& plan) {
         Level l;
         std::vector<SceneObject*> roots;
         auto root = [&](const std::string& name) -> SceneObject& {
@@ -255,7 +260,7 @@ class LevelFixture : public ::testing::Test {
         SceneObject& trails = root("Trails");
         for (int i = 0; i < 4; ++i) {
             SceneObject& vfx = world.CreateStaged("Trail" + std::to_string(i + 1), &trails);
-            vfx.SetActive(spec.vfxAuthored[static_cast<size_t>(i)]);
+            vfx.SetActive(plan.vfxAuthored[static_cast<size_t>(i)]);
             l.vfxs.push_back(&vfx);
         }
 
@@ -272,7 +277,7 @@ class LevelFixture : public ::testing::Test {
 
         SceneObject& hud = root("HUD");
         l.pausePanel = &world.CreateStaged("PausePanel", &hud);
-        l.pausePanel->SetActive(spec.pausePanelAuthored);
+        l.pausePanel->SetActive(plan.pausePanelAuthored);
         l.losePanel = &world.CreateStaged("LosePanel", &hud);
         l.losePanel->SetActive(false);
         l.lifeText = &world.CreateStaged("Lives", &hud).AddComponent<rb::Text>();
@@ -285,11 +290,11 @@ class LevelFixture : public ::testing::Test {
 
         l.checkPoints = &root("CheckPoints");
         l.checkPoints->AddComponent<CheckPointManager>();
-        for (size_t i = 0; i < spec.checkPoints.size(); ++i) {
+        for (size_t i = 0; i < plan.checkPoints.size(); ++i) {
             std::string name = "CheckPoint" + std::to_string(i + 1);
             // Nested one level down: the manager is found on the nearest ancestor.
             SceneObject& holder = world.CreateStaged(name + "Holder", l.checkPoints);
-            SceneObject& cp = Trigger(name, spec.checkPoints[i], {1, 1, 1}, &holder);
+            SceneObject& cp = Trigger(name, plan.checkPoints[i], {1, 1, 1}, &holder);
             auto& checkPoint = cp.AddComponent<CheckPoint>();
             checkPoint.checkPointSound.Reset(&Sound(cp, "checkpoint"));
             SceneObject& fx = world.CreateStaged(name + "Fx", l.checkPoints);
@@ -309,8 +314,8 @@ class LevelFixture : public ::testing::Test {
         l.finish->AddComponent<MoveToNextLevel>();
 
         SceneObject& coinGroup = root("CoinGroup");
-        for (size_t i = 0; i < spec.coins.size(); ++i) {
-            SceneObject& coin = Trigger("Coin" + std::to_string(i + 1), spec.coins[i],
+        for (size_t i = 0; i < plan.coins.size(); ++i) {
+            SceneObject& coin = Trigger("Coin" + std::to_string(i + 1), plan.coins[i],
                                         {0.4f, 0.4f, 0.4f}, &coinGroup);
             auto& c = coin.AddComponent<CoinsCollisions>();
             c.coinsSounds.Reset(&Sound(coin, "coin"));
@@ -327,7 +332,7 @@ class LevelFixture : public ::testing::Test {
         auto& gc = game.AddComponent<GameController>();
         gc.rightCo.Reset(l.rightCo);
         gc.LeftCo.Reset(l.leftCo);
-        gc.gameIsPaused = spec.gameIsPaused;
+        gc.gameIsPaused = plan.gameIsPaused;
         gc.pausePanel.Reset(l.pausePanel);
         gc.videoCounter.Reset(l.videoText);
         gc.gameOverSound.Reset(&Sound(game, "gameover"));

@@ -51,9 +51,9 @@ TEST_F(LevelSetUpTest, MagicIndexSelectsOneTrailOrLeavesThemAuthored) {
     for (const Case& c : cases) {
         ResetProcessValues();
         Prefs().SetInt("MAGIC_INDEX", c.magicIndex);
-        LevelSpec spec;
-        spec.vfxAuthored = authored;
-        Level l = StartLevel(3, spec);
+        LevelPlan plan;
+        plan.vfxAuthored = authored;
+        Level l = StartLevel(3, plan);
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(l.vfxs[i]->SelfActive(), c.expected[i])
                 << "MAGIC_INDEX " << c.magicIndex << " trail " << i + 1;
@@ -93,9 +93,9 @@ TEST_F(LevelSetUpTest, CreationZeroesTheRunCoinsHidesThePausePanelAndShowsTheLiv
 }
 
 TEST_F(LevelSetUpTest, APausedControllerKeepsItsAuthoredPausePanel) {
-    LevelSpec spec;
-    spec.gameIsPaused = true;
-    Level l = StartLevel(3, spec);
+    LevelPlan plan;
+    plan.gameIsPaused = true;
+    Level l = StartLevel(3, plan);
     EXPECT_TRUE(l.pausePanel->SelfActive());
     EXPECT_FLOAT_EQ(world.GetTime().scale, 1.0f) << "the set-up never touches the time scale";
 }
