@@ -206,7 +206,7 @@ void main() {
     vec3 h = normalize(l + v);
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
     float power = mix(8.0, 160.0, gloss * gloss);
-    float spec = pow(max(dot(n, h), 0.0), power) * gloss * 0.55 * step(0.0, ndl) * visibility;
+    float highlight = pow(max(dot(n, h), 0.0), power) * gloss * 0.55 * step(0.0, ndl) * visibility;
 
     vec3 color;
     if (pattern == 6) {
@@ -215,7 +215,7 @@ void main() {
         color = tint * env * (0.55 + 0.45 * direct) + albedo * uLightColor * diffuse * direct * 0.25;
         color += uLightColor * pow(max(dot(n, h), 0.0), 220.0) * 1.2 * visibility;
     } else {
-        color = albedo * (uLightColor * diffuse * direct + ambient * 0.62) + uLightColor * spec;
+        color = albedo * (uLightColor * diffuse * direct + ambient * 0.62) + uLightColor * highlight;
         color += ToLinear(uSkyHorizon) * fresnel * 0.18 * (0.6 + 0.4 * n.y);
     }
     if (pattern == 7) {
