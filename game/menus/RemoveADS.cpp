@@ -3,9 +3,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 
-#ifndef ROLLBALL_STORE_PAGE_URL
-#define ROLLBALL_STORE_PAGE_URL "https://play.google.com/store/apps/details?id=com.rollball.noads"
-#endif
+// ROLLBALL_STORE_PAGE_URL is a build setting (CMake cache variable of the same name).
 
 const char* RemoveADS::StorePageAddress() { return ROLLBALL_STORE_PAGE_URL; }
 
