@@ -7,7 +7,7 @@
 
 namespace rb {
 
-bool LoadImage(const std::string& path, Image& out, std::string& error) {
+bool LoadImage(const std::string& path, PixelImage& out, std::string& error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!pixels) {
@@ -22,7 +22,7 @@ bool LoadImage(const std::string& path, Image& out, std::string& error) {
     return true;
 }
 
-bool SavePng(const std::string& path, const Image& image) {
+bool SavePng(const std::string& path, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
         return false;
     return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;

@@ -7,15 +7,15 @@
 namespace rb {
 
 /** RGBA8 pixels, rows from the top. */
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
 };
 
 /** Reads an image file (PNG, also JPEG/TGA/BMP) as RGBA8; false and a reason on failure. */
-bool LoadImage(const std::string& path, Image& out, std::string& error);
+bool LoadImage(const std::string& path, PixelImage& out, std::string& error);
 /** Writes RGBA8 pixels as a PNG; false on failure. */
-bool SavePng(const std::string& path, const Image& image);
+bool SavePng(const std::string& path, const PixelImage& image);
 
 }  // namespace rb

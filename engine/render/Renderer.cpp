@@ -66,7 +66,7 @@ TextureId Renderer::LoadTexture(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     std::string path = assetRoot_ + "/textures/" + name + ".png";
-    Image image;
+    PixelImage image;
     std::string error;
     TextureId id = 0;
     if (LoadImage(path, image, error)) {
@@ -84,7 +84,7 @@ bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-    Image image;
+    PixelImage image;
     if (!backend_->ReadPixels(image.width, image.height, image.rgba)) {
         Log::Write("screenshot: the " + std::string(backend_->Name()) + " renderer has no pixels to save");
         return false;

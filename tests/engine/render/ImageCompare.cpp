@@ -6,7 +6,7 @@
 
 namespace rbtest {
 
-ImageDifference CompareImages(const rb::Image& a, const rb::Image& b, int tolerance) {
+ImageDifference CompareImages(const rb::PixelImage& a, const rb::PixelImage& b, int tolerance) {
     ImageDifference d;
     d.sameSize = a.width == b.width && a.height == b.height && a.rgba.size() == b.rgba.size();
     if (!d.sameSize) return d;
@@ -22,7 +22,7 @@ ImageDifference CompareImages(const rb::Image& a, const rb::Image& b, int tolera
     return d;
 }
 
-std::string MatchReference(const rb::Image& image, const std::string& name, int tolerance, double maxShareOver) {
+std::string MatchReference(const rb::PixelImage& image, const std::string& name, int tolerance, double maxShareOver) {
     std::string reference = std::string(ROLLBALL_SOURCE_DIR) + "/tests/engine/render/reference/" + name + ".png";
     std::filesystem::create_directories(std::string(ROLLBALL_BINARY_DIR) + "/screenshots");
     std::string actual = std::string(ROLLBALL_BINARY_DIR) + "/screenshots/" + name + ".png";
@@ -31,7 +31,7 @@ std::string MatchReference(const rb::Image& image, const std::string& name, int 
     if (update && std::string(update) == "1") {
         return rb::SavePng(reference, image) ? "" : "cannot write " + reference;
     }
-    rb::Image expected;
+    rb::PixelImage expected;
     std::string error;
     if (!rb::LoadImage(reference, expected, error))
         return "no reference " + reference + " (" + error + "); run with ROLLBALL_UPDATE_REFERENCES=1";

@@ -14,7 +14,7 @@ struct ImageDifference {
     double mean = 0;
 };
 
-ImageDifference CompareImages(const rb::Image& a, const rb::Image& b, int tolerance);
+ImageDifference CompareImages(const rb::PixelImage& a, const rb::PixelImage& b, int tolerance);
 
 /**
  * Checks image against tests/engine/render/reference/NAME.png: at most maxShareOver of the
@@ -22,7 +22,7 @@ ImageDifference CompareImages(const rb::Image& a, const rb::Image& b, int tolera
  * writes the reference instead. Returns an empty string on success, else what differed; the
  * frame is also written to the build folder for a look.
  */
-std::string MatchReference(const rb::Image& image, const std::string& name, int tolerance = 12,
+std::string MatchReference(const rb::PixelImage& image, const std::string& name, int tolerance = 12,
                            double maxShareOver = 0.004);
 
 }  // namespace rbtest

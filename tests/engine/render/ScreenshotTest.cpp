@@ -32,9 +32,9 @@ protected:
         renderer = made.get();
         world.AddModule(std::move(made));
     }
-    Image Capture() {
+    PixelImage Capture() {
         renderer->Draw(world);
-        Image image;
+        PixelImage image;
         EXPECT_TRUE(renderer->ReadPixels(image.width, image.height, image.rgba));
         return image;
     }
@@ -61,7 +61,7 @@ TEST_F(GlesScreenshotTest, SameShadersOnGles3GiveTheSameFrame) {
 
 TEST_F(ScreenshotTest, DemoSceneMatchesReference) {
     rbtest::BuildDemoScene(world);
-    Image image = Capture();
+    PixelImage image = Capture();
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     EXPECT_EQ(rbtest::MatchReference(image, "demo_scene"), "");
@@ -105,7 +105,7 @@ TEST_F(ScreenshotTest, InterfaceQuadsMatchReference) {
     button.cornerRadius = 35;
     button.color = Color(1.0f, 0.55f, 0.35f, 1);
     renderer->SubmitUi(button);
-    Image image = Capture();
+    PixelImage image = Capture();
     EXPECT_EQ(rbtest::MatchReference(image, "ui_quads"), "");
     EXPECT_EQ(renderer->LastFrameStats().uiDrawCalls, 3);  // white, glyphs, white
     renderer->DestroyTexture(font);
@@ -116,7 +116,7 @@ TEST_F(ScreenshotTest, SavesPng) {
     renderer->Draw(world);
     std::string path = std::string(ROLLBALL_BINARY_DIR) + "/screenshots/save_test.png";
     ASSERT_TRUE(renderer->SaveScreenshot(path));
-    Image back;
+    PixelImage back;
     std::string error;
     ASSERT_TRUE(LoadImage(path, back, error)) << error;
     EXPECT_EQ(back.width, kWidth);
