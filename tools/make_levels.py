@@ -500,7 +500,8 @@ def rig_prefab():
         obj("Controls", {"type": "Canvas", "sortOrder": 5}, layer="UI", children=[
             inst("level/controls_right"), inst("level/controls_left", active=False)]),
         inst("level/hud", set_=hud_set),
-        obj("Level", controller),
+        # BackToMenu removes the menus' banner when a level opens, so it never covers the controls.
+        obj("Level", controller, {"type": "BackToMenu"}),
     ]))
 
 
