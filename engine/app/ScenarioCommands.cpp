@@ -1,11 +1,14 @@
 #include "engine/app/ScenarioCommands.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/InputModule.h"
 #include "engine/core/Platform.h"
 #include "engine/physics/PhysicsCommands.h"
@@ -251,6 +254,24 @@ Outcome Screenshot(World& world, const Args& args) {
         return Outcome::Fail("cannot write " + args[1]);
     return Outcome::Pass();
 }
+/** A clip played since the previous `expect played` (headless runs record every play). */
+Outcome ExpectPlayed(World& world, const Args& args, size_t& mark) {
+    if (args.size() != 3) return Outcome::Bad("expect played CLIP");
+    auto* audio = world.Get<AudioModule>();
+    auto* backend = audio ? dynamic_cast<NullAudioBackend*>(&audio->Backend()) : nullptr;
+    if (!backend) return Outcome::Fail("plays are only recorded in headless runs");
+    std::string clip = Unquote(args[2]);
+    const auto& plays = backend->Plays();
+    std::string heard;
+    for (size_t i = mark; i < plays.size(); ++i) {
+        if (plays[i].clip == clip || plays[i].clip.rfind(clip + ".", 0) == 0) {
+            mark = i + 1;
+            return Outcome::Pass();
+        }
+        heard += " " + plays[i].clip;
+    }
+    return Outcome::Fail("not played since the last expect played" + (heard.empty() ? "" : "; played:" + heard));
+}
 }  // namespace
 
 void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
@@ -265,6 +286,8 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("teleport", [w, r](const Args& a) { return TeleportCommand(*w, *r, a); });
     runner.AddCommand("velocity", [r](const Args& a) { return Velocity(*r, a); });
     runner.AddCommand("ad", [w](const Args& a) { return Ad(*w, a); });
+    auto playedMark = std::make_shared<size_t>(0);
+    runner.AddCommand("expect played", [w, playedMark](const Args& a) { return ExpectPlayed(*w, a, *playedMark); });
     runner.AddCommand("expect banner", [w](const Args& a) { return ExpectBanner(*w, a); });
     runner.AddCommand("progress", [w](const Args& a) { return ProgressCap(*w, a); });
     runner.AddCommand("timescale", [w](const Args& a) { return TimeScale(*w, a); });
