@@ -16,6 +16,8 @@ import math
 import random
 import os
 
+from scene_json import image, obj, rect, stretch, text, write
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The joystick's top speed: 72 x the 0.02 s physics step, in units per second.
@@ -54,18 +56,6 @@ BRIDGE = ([0.62, 0.95, 1.0, 1], [0.50, 0.90, 0.98, 1])
 
 # ---------------------------------------------------------------------------------------------
 # JSON helpers
-
-
-def obj(name, *components, children=None, active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = children
-    return o
 
 
 def inst(prefab, name=None, set_=None, **extra):
@@ -111,33 +101,6 @@ def audio(clip, volume=1.0):
     return {"type": "AudioSource", "clip": clip, "volume": volume, "playOnStart": False}
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), anchor_max=None, **extra):
-    r = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    r.update(extra)
-    return r
-
-
-def stretch(**extra):
-    return rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), **extra)
-
-
-def image(color, radius=0, shadow=0, raycast=True):
-    c = {"type": "Image", "color": color, "cornerRadius": radius}
-    if shadow:
-        c["shadow"] = shadow
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def text(value, size=48, color=INK, align="Center", shadow=0):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
-    if shadow:
-        c["shadow"] = shadow
-    return c
-
-
 def call(target, operation):
     return {"target": target, "component": "GameController", "operation": operation}
 
@@ -155,14 +118,6 @@ def bob(path, height=0.08, seconds=1.2):
     """A gentle up and down of a child (gems, markers)."""
     return {"path": path, "component": "Transform", "field": "localPosition", "ease": "smooth",
             "keys": [[0, [0, 0, 0]], [seconds / 2, [0, height, 0]], [seconds, [0, 0, 0]]]}
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def r3(v):

@@ -14,6 +14,8 @@ import argparse
 import json
 import os
 
+from scene_json import image, obj, rect, stretch, text, write
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 PREFABS = os.path.join(ROOT, "assets", "prefabs")
@@ -46,45 +48,6 @@ SAFE = 110
 
 # ---------------------------------------------------------------------------------------------
 # Helpers
-
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), anchor_max=None, **extra):
-    r = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    r.update(extra)
-    return r
-
-
-def stretch(inset=0, **extra):
-    return rect((0, 0), (0, 0), (-2 * inset, -2 * inset), anchor_max=(1, 1), **extra)
-
-
-def image(color, radius=0, shadow=0, raycast=True):
-    c = {"type": "Image", "color": color, "cornerRadius": radius}
-    if shadow:
-        c["shadow"] = shadow
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def text(value, size=48, color=INK, align="Center", shadow=0):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
-    if shadow:
-        c["shadow"] = shadow
-    return c
-
-
-def obj(name, *components, children=None, active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = children
-    return o
 
 
 def call(target, component, operation):
@@ -124,18 +87,6 @@ def canvas(name, children, order=MENU_ORDER, active=True):
 def title(value, y=-(SAFE - 10), size=84):
     return {"prefab": "ui/title", "name": "Title",
             "set": {"UiRect.anchoredPosition": [0, y], "Text.text": value, "Text.fontSize": size}}
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-# ---------------------------------------------------------------------------------------------
-# Prefabs: the shared looks, written once.
 
 
 def prefabs():
