@@ -251,6 +251,12 @@ def course_prefabs():
             obj("Visual", mesh("cylinder"),
                 look(GOLD, [1.0, 0.62, 0.12, 1], 6, gloss=0.9, emission=[1.0, 0.75, 0.2, 0.25]),
                 rotation=[90, 0, 0], scale=[0.34, 0.06, 0.34])]))
+    write("assets/prefabs/level/coin_pop.json", obj(
+        "CoinPop", {"type": "ParticleEffect", "playOnEnable": False, "duration": 0.1, "burst": 26, "rate": 0,
+                    "lifetime": 0.5, "variation": 0.3, "startSpeed": 2.4, "spread": 180, "startSize": 0.13,
+                    "endSize": 0.03, "startColor": [1.0, 0.80, 0.18, 1], "endColor": [1.0, 0.93, 0.55, 0],
+                    "gravity": 2, "drag": 1.5, "worldSpace": True, "additive": False, "seed": 5},
+        {"type": "PlayWhenDeactivated", "effect": "."}))
     gem_anim = spin("Visual", tilt=(45, 45), seconds=2.4)
     gem_anim["states"][0]["tracks"].append(bob("Visual"))
     gem_anim["states"][0]["tracks"][1]["keys"] = [[0, [0, 0, 0]], [1.2, [0, 0.1, 0]], [2.4, [0, 0, 0]]]
@@ -592,12 +598,18 @@ def level_scene(level):
     for h in objects[-1]["children"]:
         h["set"] = {"BoxCollider.size": [1, 2.6, 1], "BoxCollider.center": [0, 0.8, 0]}
     coins = []
+    pops = []
     for k, s in enumerate(level.coins):
         x, z = level.at(s)
+        where = r3([x, level.top_at(x, z) + BALL_Y + 0.08, z])
+        name = "Coin%02d" % (k + 1)
         # Each coin turned a little further, so that they do not all spin in step.
-        coins.append(inst("level/coin", "Coin", coin_set, position=r3([x, level.top_at(x, z) + BALL_Y + 0.08, z]),
-                          rotation=[0, (k * 47) % 180, 0]))
+        coins.append(inst("level/coin", name, coin_set, position=where, rotation=[0, (k * 47) % 180, 0]))
+        # The pop plays where the coin was once it switches itself off at its pickup.
+        pops.append(inst("level/coin_pop", name + "Pop", {"PlayWhenDeactivated.watched": "Coins/" + name},
+                         position=where))
     objects.append(obj("Coins", children=coins))
+    objects.append(obj("CoinPops", children=pops))
     if level.gem is not None:
         gx, gz = level.at(level.gem)
         bx0, bz0, bx1, bz1, btop = level.bridge

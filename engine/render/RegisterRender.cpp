@@ -7,6 +7,7 @@
 #include "engine/render/MeshHolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/PlayWhenDeactivated.h"
 
 namespace rb {
 
@@ -18,6 +19,7 @@ void RegisterRenderComponents() {
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleEffect>("ParticleEffect");
+    registry.Register<PlayWhenDeactivated>("PlayWhenDeactivated");
 }
 
 }  // namespace rb
