@@ -98,7 +98,9 @@ void App::AddModules() {
     world.AddModule(std::move(ui));
     world.AddModule(std::move(renderer));
     auto scenes = std::make_unique<SceneManager>(world);
-    scenes->SetWaitForWorkers(options_.headless);
+    // Counted runs must not depend on thread timing: an index load completes at the end of the
+    // frame that asked for it (the file is still read on the worker thread).
+    scenes->SetWaitForWorkers(options_.headless || options_.frames || !options_.scenario.empty());
     NavWorld* nav = world.Get<NavWorld>();
     scenes->AddSceneLoadedListener([nav, &world] { nav->Build(world); });
     world.AddModule(std::move(scenes));
@@ -110,11 +112,14 @@ bool App::Start(std::string& error) {
         if (!window_) return false;
         // Counted runs (captures, scripted checks) go as fast as the machine allows.
         if (options_.frames || !options_.scenario.empty()) window_->SetFramePacing(false);
+        // Offscreen captures draw only the frames they keep: software GL is slow.
+        captureOnly_ = window_->IsOffscreen() && (options_.frames || !options_.scenario.empty());
     }
     if (!OpenStore(error)) return false;
     RegisterEngineComponents();
     if (config_.registerComponents) config_.registerComponents();
     AddModules();
+    if (captureOnly_) world_->Get<Renderer>()->SetDrawing(false);
     return OpenFirstScenes(error);
 }
 
@@ -161,6 +166,7 @@ void App::RunLoop() {
     long frames = 0;
     while (!world_->QuitRequested()) {
         if (options_.frames && frames >= *options_.frames) break;
+        if (captureOnly_ && frames + 1 == *options_.frames) world_->Get<Renderer>()->SetDrawing(true);
         RunFrame();
         ++frames;
     }

@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<World> world_;
     double lastFrameTime_ = 0;
+    bool captureOnly_ = false;
 };
 
 /** Parses the arguments and runs the application. */

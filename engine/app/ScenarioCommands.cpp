@@ -250,6 +250,13 @@ Outcome Screenshot(World& world, const Args& args) {
     if (args.size() != 2) return Outcome::Bad("screenshot FILE.png");
     Renderer* renderer = world.Get<Renderer>();
     if (!renderer || renderer->IsNull()) return Outcome::Fail("screenshots need a window (not --headless)");
+    if (!renderer->IsDrawing()) {
+        // Runs that only capture draw just this frame, from the state the last frame left.
+        renderer->SetDrawing(true);
+        if (auto* ui = world.Get<UiModule>()) ui->Draw(world);
+        renderer->Draw(world);
+        renderer->SetDrawing(false);
+    }
     if (!renderer->SaveScreenshot(Unquote(args[1])))
         return Outcome::Fail("cannot write " + args[1]);
     return Outcome::Pass();

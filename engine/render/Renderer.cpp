@@ -34,6 +34,10 @@ void Renderer::Draw(World& world) {
         registry_.Collect(world);
         collectedWorld_ = &world;
     }
+    if (!drawing_) {
+        uiQuads_.clear();
+        return;
+    }
     plan_.Clear();
     auto lookup = [this](const std::string& name) { return LoadTexture(name); };
     builder_->Build(world, registry_, uiQuads_, backend_->DrawableSize(), backend_->WindowSize(), lookup, plan_);

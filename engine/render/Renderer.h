@@ -37,8 +37,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /** Builds and draws the frame (also while the world is suspended). */
+    /** Builds and draws the frame (also while the world is suspended), unless drawing is off. */
     void Draw(World& world) override;
+    /**
+     * Turns drawing off or on. Offscreen runs that only capture a few frames (screenshot scripts
+     * in software GL) draw just the frames they capture; quads submitted meanwhile are dropped.
+     */
+    void SetDrawing(bool on) { drawing_ = on; }
+    bool IsDrawing() const { return drawing_; }
 
     TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) override;
     void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) override;
@@ -84,6 +90,7 @@ private:
     std::vector<UiQuad> uiQuads_;
     std::unordered_map<std::string, TextureId> textures_;
     std::string assetRoot_;
+    bool drawing_ = true;
 };
 
 }  // namespace rb
