@@ -16,9 +16,9 @@ import math
 import random
 import os
 
-from scene_json import image, obj, rect, stretch, text, write
+from scene_json import (ACCENT, ACCENT_DARK, INK, MUTED, PANEL, WHITE, image, obj, rect, stretch,
+                        text, write)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The joystick's top speed: 72 x the 0.02 s physics step, in units per second.
 BALL_SPEED = 72 * 0.02
@@ -27,12 +27,6 @@ BALL_RADIUS = 0.25
 BALL_Y = BALL_RADIUS
 TILE_THICKNESS = 0.6
 
-ACCENT = [0.455, 0.353, 0.941, 1]
-ACCENT_DARK = [0.306, 0.216, 0.773, 1]
-INK = [0.169, 0.176, 0.259, 1]
-MUTED = [0.40, 0.42, 0.55, 1]
-WHITE = [1, 1, 1, 1]
-PANEL = [1, 1, 1, 0.90]
 CORAL = [1.0, 0.42, 0.42, 1]
 GOLD = [1.0, 0.78, 0.22, 1]
 HAZARD = [1.0, 0.33, 0.16, 1]

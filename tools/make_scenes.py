@@ -14,19 +14,12 @@ import argparse
 import json
 import os
 
-from scene_json import image, obj, rect, stretch, text, write
+from scene_json import (ACCENT, ACCENT_DARK, INK, MUTED, PANEL, ROOT, WHITE, image, obj, rect, stretch,
+                        text, write)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 PREFABS = os.path.join(ROOT, "assets", "prefabs")
 
-# One accent colour on a light, sky-blue world.
-ACCENT = [0.455, 0.353, 0.941, 1]
-ACCENT_DARK = [0.306, 0.216, 0.773, 1]
-INK = [0.169, 0.176, 0.259, 1]
-MUTED = [0.40, 0.42, 0.55, 1]
-WHITE = [1, 1, 1, 1]
-PANEL = [1, 1, 1, 0.90]
 NIGHT = [0.192, 0.145, 0.420, 1]  # loading screen and fade: a deep accent
 PASTELS = {
     "mint": [0.56, 0.88, 0.76, 1],

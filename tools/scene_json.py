@@ -4,7 +4,13 @@ import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The interface palette: one accent colour, dark ink, light panels.
+ACCENT = [0.455, 0.353, 0.941, 1]
+ACCENT_DARK = [0.306, 0.216, 0.773, 1]
 INK = [0.169, 0.176, 0.259, 1]
+MUTED = [0.40, 0.42, 0.55, 1]
+WHITE = [1, 1, 1, 1]
+PANEL = [1, 1, 1, 0.90]
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), anchor_max=None, **extra):
