@@ -6,7 +6,7 @@
 namespace {
 
 class Spinner : public rb::Component {
-public:
+  public:
     float angle = 0;
     void OnFrame() override { angle += GetWorld().GetTime().delta; }
 };
@@ -51,7 +51,8 @@ void BM_DelayedCalls(benchmark::State& state) {
     rb::Registry::Global().Register<Caller>("BenchCaller");
     rb::World world;
     std::vector<Caller*> callers;
-    for (int i = 0; i < 100; ++i) callers.push_back(&world.CreateObject("c").AddComponent<Caller>());
+    for (int i = 0; i < 100; ++i)
+        callers.push_back(&world.CreateObject("c").AddComponent<Caller>());
     for (auto* c : callers) c->CallRepeating("Tick", 0, 0.5f);
     for (auto _ : state) world.Frame(1.0 / 60);
 }

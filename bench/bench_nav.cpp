@@ -1,11 +1,10 @@
 // Navmesh building for a 100 m x 20 m level through the adapter, against raw Recast/Detour on
 // the same triangles in the same run; and a path query across it.
-#include <benchmark/benchmark.h>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstring>
@@ -83,10 +82,12 @@ dtNavMesh* RawBuild(const NavGeometry& g, const NavBuildSettings& s) {
     rcHeightfield* solid = rcAllocHeightfield();
     rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
     std::vector<unsigned char> areas(nt, RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(), nt, areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(),
+                            nt, areas.data());
     for (int i = 0; i < nt; ++i)
         if (!g.walkable[i]) areas[i] = RC_NULL_AREA;
-    rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt, *solid, cfg.walkableClimb);
+    rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt, *solid,
+                         cfg.walkableClimb);
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
@@ -101,8 +102,10 @@ dtNavMesh* RawBuild(const NavGeometry& g, const NavBuildSettings& s) {
     rcPolyMesh* pmesh = rcAllocPolyMesh();
     rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh);
     rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
-    rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
-    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+    rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                          *dmesh);
+    for (int i = 0; i < pmesh->npolys; ++i)
+        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
     dtNavMeshCreateParams params;
     std::memset(&params, 0, sizeof params);
     params.verts = pmesh->verts;
@@ -150,7 +153,8 @@ void BM_NavPathAcross_Adapter(benchmark::State& state) {
     NavWorld& nav = *w->Get<NavWorld>();
     nav.Build(*w);
     std::vector<Vec3> corners;
-    for (auto _ : state) benchmark::DoNotOptimize(nav.FindPath(Vec3(1, 0, 1), Vec3(99, 0, 19), corners));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nav.FindPath(Vec3(1, 0, 1), Vec3(99, 0, 19), corners));
     state.counters["corners"] = static_cast<double>(corners.size());
 }
 BENCHMARK(BM_NavPathAcross_Adapter)->Unit(benchmark::kMicrosecond);

@@ -28,21 +28,26 @@ constexpr float kSpeed = 3;
 constexpr int kBodiesPerSide = 10;  // 10 x 10 x 10 falling bodies
 constexpr int kDropSteps = 60;
 
-Vec3 TileCentre(int i, int k) { return Vec3(2 * i + 1, -0.25f, 2 * k + 1); }
+Vec3 TileCentre(int i, int k) {
+    return Vec3(2 * i + 1, -0.25f, 2 * k + 1);
+}
 Vec3 TriggerCentre(int i) {
     float a = 2 * 3.14159265f * i / kTriggers;
     return kCentre + Vec3(kCircle * std::cos(a), 0.5f, kCircle * std::sin(a));
 }
 /** Velocity along the round at angle a (counter-clockwise seen from above). */
-Vec3 RoundVelocity(float a, float vy) { return Vec3(-std::sin(a) * kSpeed, vy, std::cos(a) * kSpeed); }
+Vec3 RoundVelocity(float a, float vy) {
+    return Vec3(-std::sin(a) * kSpeed, vy, std::cos(a) * kSpeed);
+}
 Vec3 BodyStart(int i) {
-    int x = i % kBodiesPerSide, y = (i / kBodiesPerSide) % kBodiesPerSide, z = i / (kBodiesPerSide * kBodiesPerSide);
+    int x = i % kBodiesPerSide, y = (i / kBodiesPerSide) % kBodiesPerSide,
+        z = i / (kBodiesPerSide * kBodiesPerSide);
     return Vec3(x * 1.2f + 0.05f * (y % 3), 1 + y * 1.2f, z * 1.2f);
 }
 
 /** Steers the ball round the circle every physics step. */
 class RoundSteer : public Component {
-public:
+  public:
     float angle = 0;
     void OnPhysicsStep() override {
         angle += kSpeed / kCircle * kStep;
@@ -113,8 +118,9 @@ struct RawWorld {
     RawWorld() {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
-        dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
-                                      ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        dispatcher.setDispatcherFlags(
+            dispatcher.getDispatcherFlags() &
+            ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     }
     ~RawWorld() {
         for (auto& o : objects) world.removeCollisionObject(o.get());
@@ -122,7 +128,8 @@ struct RawWorld {
     void AddStatic(btCollisionShape* shape, Vec3 at, bool trigger) {
         auto obj = std::make_unique<btCollisionObject>();
         obj->setCollisionShape(shape);
-        obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        obj->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
         obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         obj->setFriction(0.6f);
@@ -137,7 +144,8 @@ struct RawWorld {
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape, inertia);
         info.m_friction = 0.6f;
         info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = 0.05f;
-        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z));
+        info.m_startWorldTransform =
+            btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z));
         auto body = std::make_unique<btRigidBody>(info);
         btVector3 lo, hi;
         shape->getAabb(btTransform::getIdentity(), lo, hi);
@@ -172,8 +180,8 @@ struct RawWorld {
 void BM_BallOverStaticScene_Adapter(benchmark::State& state) {
     auto w = AdapterStaticScene();
     for (auto _ : state) w->Frame(kStep);
-    state.counters["step_us"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate |
-                                                                          benchmark::Counter::kInvert);
+    state.counters["step_us"] = benchmark::Counter(
+        state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BallOverStaticScene_Adapter)->Unit(benchmark::kMicrosecond);
 
@@ -184,7 +192,8 @@ void BM_BallOverStaticScene_RawBullet(benchmark::State& state) {
     for (int i = 0; i < kTilesX; ++i)
         for (int k = 0; k < kTilesZ; ++k) raw.AddStatic(tile, TileCentre(i, k), false);
     for (int i = 0; i < kTriggers; ++i) raw.AddStatic(cube, TriggerCentre(i), true);
-    btRigidBody* ball = raw.AddBody(raw.Shape(new btSphereShape(0.5f)), kCentre + Vec3(kCircle, 0.5f, 0));
+    btRigidBody* ball =
+        raw.AddBody(raw.Shape(new btSphereShape(0.5f)), kCentre + Vec3(kCircle, 0.5f, 0));
     float angle = 0;
     auto step = [&] {
         angle += kSpeed / kCircle * kStep;
@@ -195,8 +204,8 @@ void BM_BallOverStaticScene_RawBullet(benchmark::State& state) {
     };
     for (int i = 0; i < 50; ++i) step();
     for (auto _ : state) benchmark::DoNotOptimize(step());
-    state.counters["step_us"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate |
-                                                                          benchmark::Counter::kInvert);
+    state.counters["step_us"] = benchmark::Counter(
+        state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BallOverStaticScene_RawBullet)->Unit(benchmark::kMicrosecond);
 
@@ -210,8 +219,8 @@ void BM_ThousandBodies_Adapter(benchmark::State& state) {
         w.reset();
         state.ResumeTiming();
     }
-    state.counters["step_us"] = benchmark::Counter(state.iterations() * kDropSteps,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_us"] = benchmark::Counter(
+        state.iterations() * kDropSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ThousandBodies_Adapter)->Unit(benchmark::kMillisecond);
 
@@ -219,7 +228,8 @@ void BM_ThousandBodies_RawBullet(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto raw = std::make_unique<RawWorld>();
-        raw->AddStatic(raw->Shape(new btBoxShape(btVector3(30, 0.5f, 30))), Vec3(5, -0.5f, 5), false);
+        raw->AddStatic(raw->Shape(new btBoxShape(btVector3(30, 0.5f, 30))), Vec3(5, -0.5f, 5),
+                       false);
         btCollisionShape* sphere = raw->Shape(new btSphereShape(0.5f));
         btCollisionShape* box = raw->Shape(new btBoxShape(btVector3(0.5f, 0.5f, 0.5f)));
         for (int i = 0; i < kBodiesPerSide * kBodiesPerSide * kBodiesPerSide; ++i)
@@ -230,8 +240,8 @@ void BM_ThousandBodies_RawBullet(benchmark::State& state) {
         raw.reset();
         state.ResumeTiming();
     }
-    state.counters["step_us"] = benchmark::Counter(state.iterations() * kDropSteps,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_us"] = benchmark::Counter(
+        state.iterations() * kDropSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ThousandBodies_RawBullet)->Unit(benchmark::kMillisecond);
 

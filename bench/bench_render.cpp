@@ -44,7 +44,8 @@ struct Level {
             SceneObject& obj = world.CreateObject("Piece");
             int kind = i % 6;
             obj.SetPosition(Vec3((i % 20) * 2.0f - 19, kind == 2 ? 1.0f : 0.0f, (i / 20) * 2.0f));
-            obj.SetLocalScale(Vec3(kind == 2 ? 0.7f : 1.9f, kind == 2 ? 0.7f : 0.5f, kind == 2 ? 0.7f : 1.9f));
+            obj.SetLocalScale(
+                Vec3(kind == 2 ? 0.7f : 1.9f, kind == 2 ? 0.7f : 0.5f, kind == 2 ? 0.7f : 1.9f));
             obj.AddComponent<MeshHolder>().SetPrimitive(meshes[kind]);
             auto& look = obj.AddComponent<MeshRenderer>();
             look.material.color = Color(0.6f + 0.04f * (i % 10), 0.8f, 0.9f, 1);
@@ -54,7 +55,8 @@ struct Level {
             SceneObject& ball = world.CreateObject("Ball");
             ball.SetPosition(Vec3(i - 10.0f, 0.75f, 3));
             ball.AddComponent<MeshHolder>().SetPrimitive("sphere");
-            ball.AddComponent<MeshRenderer>().material.pattern = static_cast<MaterialPattern>(i % 8);
+            ball.AddComponent<MeshRenderer>().material.pattern =
+                static_cast<MaterialPattern>(i % 8);
             balls.push_back(&ball);
         }
         auto& trail = balls[0]->AddComponent<ParticleEffect>();
@@ -73,7 +75,8 @@ struct Level {
             q.min = Vec2((i % 20) * 90.0f, (i / 20) * 40.0f);
             q.max = q.min + Vec2(80, 30);
             q.cornerRadius = 8;
-            q.texture = (i % 10 < 2) ? 0 : 1;  // runs of panels and glyphs, as labels on panels give
+            q.texture =
+                (i % 10 < 2) ? 0 : 1;  // runs of panels and glyphs, as labels on panels give
             q.alphaTexture = q.texture != 0;
             renderer->SubmitUi(q);
         }

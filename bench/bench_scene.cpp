@@ -21,7 +21,7 @@ namespace {
 
 /** A typical gameplay component: numbers, a vector, a label and a reference. */
 class BenchMover : public rb::Component {
-public:
+  public:
     float speed = 1;
     int32_t count = 0;
     rb::Vec3 axis{0, 1, 0};
@@ -37,7 +37,7 @@ public:
 };
 
 class BenchMarker : public rb::Component {
-public:
+  public:
     bool on = false;
     rb::Prefab spawn;
     void Reflect(rb::Reflector& r) override {
@@ -48,7 +48,7 @@ public:
 
 /** Asset folder under /tmp with the generated files, set as the asset root. */
 class BenchAssets {
-public:
+  public:
     BenchAssets() {
         char pattern[] = "/tmp/rollball-bench-scene-XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -57,16 +57,20 @@ public:
         std::filesystem::create_directories(root + "/prefabs");
         rb::Registry::Global().Register<BenchMover>("BenchMover");
         rb::Registry::Global().Register<BenchMarker>("BenchMarker");
-        Write("prefabs/tile.json", R"({"name": "Tile", "components": [{"type": "BenchMover", "speed": 2, "target": "Top"}],
+        Write(
+            "prefabs/tile.json",
+            R"({"name": "Tile", "components": [{"type": "BenchMover", "speed": 2, "target": "Top"}],
             "children": [{"name": "Top", "position": [0, 1, 0], "components": [{"type": "BenchMarker", "on": true}]},
                          {"name": "Edge", "components": [{"type": "BenchMover", "axis": [1, 0, 0], "target": "."}]},
                          {"name": "Glow"}, {"name": "Shadow"}]})");
-        Write("prefabs/button.json", R"({"name": "Button", "components": [{"type": "BenchMover", "label": "Play"}],
+        Write("prefabs/button.json",
+              R"({"name": "Button", "components": [{"type": "BenchMover", "label": "Play"}],
             "children": [{"name": "Label", "components": [{"type": "BenchMarker"}]}]})");
         Write("scenes/plain.json", PlainScene(500, 9));
         Write("scenes/prefabs.json", PrefabScene(1000));
         Write("scenes/menu.json", MenuScene());
-        Write("scenes/catalogue.json", R"({"scenes": [{"index": 0, "name": "Plain", "file": "plain.json"},
+        Write("scenes/catalogue.json",
+              R"({"scenes": [{"index": 0, "name": "Plain", "file": "plain.json"},
             {"index": 1, "name": "Prefabs", "file": "prefabs.json"}, {"index": 2, "name": "Menu", "file": "menu.json"}]})");
         rb::SetAssetRoot(root);
         rb::Log::SetEcho(false);
@@ -79,22 +83,30 @@ public:
 
     std::string root;
 
-private:
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root + "/" + relative) << text; }
+  private:
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root + "/" + relative) << text;
+    }
 
     /** rows top-level objects with perRow children each, half of them with a second component. */
     static std::string PlainScene(int rows, int perRow) {
         std::string s = "{\"objects\": [";
         for (int r = 0; r < rows; ++r) {
             std::string row = "Row" + std::to_string(r);
-            s += (r ? ",\n" : "") + std::string("{\"name\": \"") + row + "\", \"position\": [" + std::to_string(r) +
-                 ", 0, 0], \"components\": [{\"type\": \"BenchMover\", \"speed\": 1.5, \"count\": " + std::to_string(r) +
-                 ", \"label\": \"row\", \"target\": \"" + row + "/C0\"}], \"children\": [";
+            s +=
+                (r ? ",\n" : "") + std::string("{\"name\": \"") + row + "\", \"position\": [" +
+                std::to_string(r) +
+                ", 0, 0], \"components\": [{\"type\": \"BenchMover\", \"speed\": 1.5, \"count\": " +
+                std::to_string(r) + ", \"label\": \"row\", \"target\": \"" + row +
+                "/C0\"}], \"children\": [";
             for (int c = 0; c < perRow; ++c) {
                 s += (c ? ", " : "") + std::string("{\"name\": \"C") + std::to_string(c) +
-                     "\", \"position\": [0, " + std::to_string(c) + ", 0], \"rotation\": [0, 45, 0], "
-                     "\"components\": [{\"type\": \"BenchMover\", \"axis\": [0, 0, 1], \"target\": \"" + row + "\"}" +
-                     (c % 2 ? ", {\"type\": \"BenchMarker\", \"on\": true}" : "") + "]}";
+                     "\", \"position\": [0, " + std::to_string(c) +
+                     ", 0], \"rotation\": [0, 45, 0], "
+                     "\"components\": [{\"type\": \"BenchMover\", \"axis\": [0, 0, 1], \"target\": "
+                     "\"" +
+                     row + "\"}" + (c % 2 ? ", {\"type\": \"BenchMarker\", \"on\": true}" : "") +
+                     "]}";
             }
             s += "]}";
         }
@@ -105,9 +117,12 @@ private:
     static std::string PrefabScene(int count) {
         std::string s = "{\"objects\": [";
         for (int i = 0; i < count; ++i) {
-            s += (i ? ",\n" : "") + std::string("{\"prefab\": \"tile\", \"name\": \"T") + std::to_string(i) +
-                 "\", \"position\": [" + std::to_string(i % 40) + ", 0, " + std::to_string(i / 40) + "]" +
-                 (i % 2 ? ", \"set\": {\"BenchMover.speed\": 3, \"Edge/BenchMover.label\": \"odd\"}" : "") + "}";
+            s += (i ? ",\n" : "") + std::string("{\"prefab\": \"tile\", \"name\": \"T") +
+                 std::to_string(i) + "\", \"position\": [" + std::to_string(i % 40) + ", 0, " +
+                 std::to_string(i / 40) + "]" +
+                 (i % 2 ? ", \"set\": {\"BenchMover.speed\": 3, \"Edge/BenchMover.label\": \"odd\"}"
+                        : "") +
+                 "}";
         }
         return s + "]}";
     }
@@ -117,11 +132,12 @@ private:
         std::string s = R"({"objects": [{"name": "Camera"}, {"name": "Canvas", "children": [)";
         for (int p = 0; p < 4; ++p) {
             std::string panel = "Panel" + std::to_string(p);
-            s += (p ? ", " : "") + std::string("{\"name\": \"") + panel + "\", \"active\": " + (p ? "false" : "true") +
-                 ", \"children\": [";
+            s += (p ? ", " : "") + std::string("{\"name\": \"") + panel +
+                 "\", \"active\": " + (p ? "false" : "true") + ", \"children\": [";
             for (int b = 0; b < 6; ++b)
-                s += (b ? ", " : "") + std::string("{\"prefab\": \"button\", \"name\": \"B") + std::to_string(b) +
-                     "\", \"set\": {\"BenchMover.target\": \"Canvas/" + panel + "\"}}";
+                s += (b ? ", " : "") + std::string("{\"prefab\": \"button\", \"name\": \"B") +
+                     std::to_string(b) + "\", \"set\": {\"BenchMover.target\": \"Canvas/" + panel +
+                     "\"}}";
             s += ", {\"name\": \"Title\", \"components\": [{\"type\": \"BenchMarker\"}]}]}";
         }
         return s + "]}]}";
@@ -129,7 +145,7 @@ private:
 };
 
 class NoRefs : public rb::RefResolver {
-public:
+  public:
     rb::SceneObject* Resolve(std::string_view) override { return nullptr; }
 };
 
@@ -155,9 +171,15 @@ void LoadLoop(benchmark::State& state, const char* scene) {
     state.counters["objects"] = static_cast<double>(world.Objects().size());
 }
 
-void BM_LoadPlainScene5000(benchmark::State& state) { LoadLoop(state, "Plain"); }
-void BM_LoadPrefabScene5000(benchmark::State& state) { LoadLoop(state, "Prefabs"); }
-void BM_LoadMenuScene(benchmark::State& state) { LoadLoop(state, "Menu"); }
+void BM_LoadPlainScene5000(benchmark::State& state) {
+    LoadLoop(state, "Plain");
+}
+void BM_LoadPrefabScene5000(benchmark::State& state) {
+    LoadLoop(state, "Prefabs");
+}
+void BM_LoadMenuScene(benchmark::State& state) {
+    LoadLoop(state, "Menu");
+}
 
 void BM_ParsePlainScene5000(benchmark::State& state) {
     std::string path = Assets().root + "/scenes/plain.json";
@@ -168,7 +190,8 @@ void BM_ParsePlainScene5000(benchmark::State& state) {
 }
 
 void BM_BuildPlainScene5000(benchmark::State& state) {
-    rb::SceneDescription desc = rb::SceneParser(Assets().root).ParseSceneFile(Assets().root + "/scenes/plain.json", "plain");
+    rb::SceneDescription desc = rb::SceneParser(Assets().root)
+                                    .ParseSceneFile(Assets().root + "/scenes/plain.json", "plain");
     std::vector<const rb::ObjectDesc*> roots;
     for (auto& r : desc.roots) roots.push_back(&r);
     rb::World world;
@@ -188,11 +211,13 @@ void BM_InstantiatePrefab(benchmark::State& state) {
     rb::World world;
     rb::Prefab tile;
     NoRefs refs;
-    if (std::string err = rb::FieldTraits<rb::Prefab>::Get()->FromText(&tile, "tile", refs); !err.empty())
+    if (std::string err = rb::FieldTraits<rb::Prefab>::Get()->FromText(&tile, "tile", refs);
+        !err.empty())
         state.SkipWithError(err.c_str());
     int n = 0;
     for (auto _ : state) {
-        rb::InstantiatePrefab(world, tile, rb::Vec3(static_cast<float>(n++ % 100), 0, 0), rb::Quat(1, 0, 0, 0));
+        rb::InstantiatePrefab(world, tile, rb::Vec3(static_cast<float>(n++ % 100), 0, 0),
+                              rb::Quat(1, 0, 0, 0));
         if (n % 1000 == 0) {
             state.PauseTiming();
             world.ClearScene();
@@ -203,9 +228,18 @@ void BM_InstantiatePrefab(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoadPlainScene5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadPrefabScene5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadMenuScene)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadPlainScene5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadPrefabScene5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadMenuScene)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ParsePlainScene5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPlainScene5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstantiatePrefab)->Unit(benchmark::kMicrosecond);

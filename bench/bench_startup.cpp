@@ -1,7 +1,6 @@
 // Start-up of the game: a cold start of the headless executable to the first frame of the main
 // menu, and loading the menu scenes in a running world.
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 

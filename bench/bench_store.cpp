@@ -13,7 +13,7 @@ namespace {
 
 /** A store file in a fresh folder under /tmp, removed afterwards. */
 class TempStoreFile {
-public:
+  public:
     TempStoreFile() {
         char pattern[] = "/tmp/rollball-bench-XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -25,7 +25,7 @@ public:
     }
     std::string Path() const { return dir + "/prefs.db"; }
 
-private:
+  private:
     std::string dir;
 };
 

@@ -22,7 +22,8 @@ void AdEvent::Raise(const std::string& network, const std::string& placement) {
     for (auto& e : entries_) ids.push_back(e.id);
     for (uint64_t id : ids) {
         // Look the entry up again: an earlier handler may have unsubscribed it.
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->life.expired()) continue;
         Handler handler = it->handler;
         handler(network, placement);

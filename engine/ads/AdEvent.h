@@ -15,7 +15,7 @@ class Component;
  * thread; a handler may subscribe or unsubscribe others while it runs.
  */
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(const std::string& network, const std::string& placement)>;
 
     void Subscribe(Component& owner, const std::string& name, Handler handler);
@@ -23,7 +23,7 @@ public:
     void Raise(const std::string& network, const std::string& placement);
     size_t SubscriberCount() const;
 
-private:
+  private:
     struct Entry {
         Component* owner;
         std::weak_ptr<const void> life;

@@ -12,10 +12,11 @@ namespace rb {
  * of the two events, on the main thread.
  */
 class AdService : public Module {
-public:
+  public:
     virtual bool IsInitialized() const = 0;
     virtual void Initialize() = 0;
-    /** Shows the banner at the bottom of the screen; it stays across scene changes until destroyed. */
+    /** Shows the banner at the bottom of the screen; it stays across scene changes until destroyed.
+     */
     virtual void ShowBanner() = 0;
     virtual void DestroyBanner() = 0;
     virtual bool IsBannerShown() const = 0;

@@ -20,15 +20,15 @@ constexpr Color kCurtain{0.08f, 0.07f, 0.16f, 0.94f};
 constexpr Color kCard{0.98f, 0.97f, 1.0f, 1.0f};
 constexpr Color kBannerColor{1.0f, 1.0f, 1.0f, 0.95f};
 
-SceneObject& UiObject(World& world, const char* name, SceneObject* parent, Vec2 anchorMin, Vec2 anchorMax,
-                      Vec2 position, Vec2 size) {
+SceneObject& UiObject(World& world, const char* name, SceneObject* parent, Vec2 anchorMin,
+                      Vec2 anchorMax, Vec2 position, Vec2 size) {
     SceneObject& obj = world.CreateObject(name, parent);
     obj.AddComponent<UiRect>().Set(anchorMin, anchorMax, position, size);
     return obj;
 }
 
-Text& Label(World& world, const char* name, SceneObject& parent, Vec2 position, Vec2 size, float fontSize,
-            Color color, const std::string& text) {
+Text& Label(World& world, const char* name, SceneObject& parent, Vec2 position, Vec2 size,
+            float fontSize, Color color, const std::string& text) {
     SceneObject& obj = UiObject(world, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     Text& label = obj.AddComponent<Text>();
     label.fontSize = fontSize;
@@ -46,7 +46,9 @@ Image& Fill(SceneObject& obj, Color color, float radius) {
 }  // namespace
 
 LocalAdService::LocalAdService(World& world, LocalAdSettings settings)
-    : world_(world), settings_(settings), random_(settings.seed ? settings.seed : std::random_device{}()) {}
+    : world_(world),
+      settings_(settings),
+      random_(settings.seed ? settings.seed : std::random_device{}()) {}
 
 LocalAdService::~LocalAdService() = default;
 
@@ -65,7 +67,8 @@ void LocalAdService::StartLoad(Slot& slot) {
 void LocalAdService::UpdateSlot(Slot& slot) {
     if (slot.loadDoneAt < 0 || now_ < slot.loadDoneAt) return;
     std::uniform_real_distribution<float> chance(0.0f, 1.0f);
-    bool filled = settings_.fill >= 1.0f || (settings_.fill > 0.0f && chance(random_) < settings_.fill);
+    bool filled =
+        settings_.fill >= 1.0f || (settings_.fill > 0.0f && chance(random_) < settings_.fill);
     if (filled) {
         slot.ready = true;
         slot.loadDoneAt = -1;
@@ -86,7 +89,9 @@ bool LocalAdService::IsInterstitialReady() {
            now_ - lastInterstitialAt_ >= settings_.interstitialCap;
 }
 
-bool LocalAdService::IsRewardedReady() { return initialized_ && rewarded_.ready && showing_ == Showing::None; }
+bool LocalAdService::IsRewardedReady() {
+    return initialized_ && rewarded_.ready && showing_ == Showing::None;
+}
 
 void LocalAdService::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
@@ -113,16 +118,19 @@ void LocalAdService::Present(Showing kind) {
 }
 
 void LocalAdService::UpdateCountdown() {
-    float length = showing_ == Showing::Rewarded ? settings_.rewardedSeconds : settings_.interstitialCloseAfter;
+    float length = showing_ == Showing::Rewarded ? settings_.rewardedSeconds
+                                                 : settings_.interstitialCloseAfter;
     float elapsed = static_cast<float>(now_ - shownAt_);
     float left = std::max(0.0f, length - elapsed);
     progress_->SetValue(length > 0 ? std::min(1.0f, elapsed / length) : 1.0f);
     if (showing_ == Showing::Rewarded) {
-        countdown_->text = left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                                    : "Reward earned!";
+        countdown_->text =
+            left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
+                     : "Reward earned!";
         closeButton_->SetActive(true);
     } else {
-        countdown_->text = left > 0 ? "You can close this in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
+        countdown_->text = left > 0 ? "You can close this in " +
+                                          std::to_string(static_cast<int>(std::ceil(left))) + " s"
                                     : "";
         closeButton_->SetActive(left <= 0);
     }
@@ -135,7 +143,8 @@ void LocalAdService::Close() {
     showing_ = Showing::None;
     overlay_->SetActive(false);
     world_.Resume(kSuspendAd);
-    StartLoad(was == Showing::Rewarded ? rewarded_ : interstitial_);  // the next one loads once this closes
+    StartLoad(was == Showing::Rewarded ? rewarded_
+                                       : interstitial_);  // the next one loads once this closes
     if (was != Showing::Rewarded) return;
     if (watched) {
         rewardedCompleted.Raise("local", "rewarded");
@@ -160,11 +169,13 @@ void LocalAdService::BuildBanner() {
     SceneObject& root = world_.CreateObject("AdBanner");
     world_.KeepAcrossLoads(root);
     root.AddComponent<Canvas>().sortOrder = kBannerSortOrder;
-    SceneObject& strip = UiObject(world_, "Strip", &root, {0.5f, 0}, {0.5f, 0}, {0, 12}, {1240, 110});
+    SceneObject& strip =
+        UiObject(world_, "Strip", &root, {0.5f, 0}, {0.5f, 0}, {0, 12}, {1240, 110});
     strip.GetComponent<UiRect>()->pivot = {0.5f, 0};
     Image& image = Fill(strip, kBannerColor, 28);
     image.shadow = 6;
-    Label(world_, "Title", strip, {-150, 0}, {860, 90}, 38, ui_style::kInk, "rollball Plus: no ads, every ball");
+    Label(world_, "Title", strip, {-150, 0}, {860, 90}, 38, ui_style::kInk,
+          "rollball Plus: no ads, every ball");
     SceneObject& tag = UiObject(world_, "Tag", &strip, {1, 0.5f}, {1, 0.5f}, {-130, 0}, {220, 76});
     Fill(tag, ui_style::kAccent, 38);
     Label(world_, "Ad", tag, {0, 0}, {220, 76}, 36, Color(1, 1, 1, 1), "AD");
@@ -177,16 +188,20 @@ void LocalAdService::BuildOverlay() {
     root.AddComponent<Canvas>().sortOrder = kOverlaySortOrder;
     SceneObject& curtain = UiObject(world_, "Curtain", &root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Fill(curtain, kCurtain, 0);  // catches every pointer: nothing below can be pressed
-    SceneObject& card = UiObject(world_, "Card", &curtain, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1100, 640});
+    SceneObject& card =
+        UiObject(world_, "Card", &curtain, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1100, 640});
     Fill(card, kCard, 48).shadow = 14;
     SceneObject& art = UiObject(world_, "Art", &card, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1020, 300});
     art.GetComponent<UiRect>()->pivot = {0.5f, 1};
     Fill(art, ui_style::kAccent, 36);
     Label(world_, "Brand", art, {0, 30}, {980, 120}, 96, Color(1, 1, 1, 1), "rollball Plus");
-    Label(world_, "Pitch", art, {0, -70}, {980, 80}, 40, Color(1, 1, 1, 0.9f), "20 balls, 3 trails, zero ads");
+    Label(world_, "Pitch", art, {0, -70}, {980, 80}, 40, Color(1, 1, 1, 0.9f),
+          "20 balls, 3 trails, zero ads");
     headline_ = &Label(world_, "Headline", card, {0, -60}, {1000, 70}, 44, ui_style::kInk, "");
-    countdown_ = &Label(world_, "Countdown", card, {0, -140}, {1000, 60}, 40, ui_style::kAccent, "");
-    SceneObject& bar = UiObject(world_, "Progress", &card, {0.5f, 0}, {0.5f, 0}, {0, 60}, {900, 28});
+    countdown_ =
+        &Label(world_, "Countdown", card, {0, -140}, {1000, 60}, 40, ui_style::kAccent, "");
+    SceneObject& bar =
+        UiObject(world_, "Progress", &card, {0.5f, 0}, {0.5f, 0}, {0, 60}, {900, 28});
     Fill(bar, Color(0.88f, 0.87f, 0.95f, 1), 14);
     SceneObject& fill = UiObject(world_, "Fill", &bar, {0, 0}, {0, 1}, {0, 0}, {0, 0});
     Fill(fill, ui_style::kAccent, 14);

@@ -35,7 +35,7 @@ struct LocalAdSettings {
  * thread after the ad closes.
  */
 class LocalAdService : public AdService {
-public:
+  public:
     LocalAdService(World& world, LocalAdSettings settings = {});
     ~LocalAdService() override;
 
@@ -59,7 +59,7 @@ public:
     void Close();
     const LocalAdSettings& Settings() const { return settings_; }
 
-private:
+  private:
     struct Slot {
         bool ready = false;
         double loadDoneAt = -1;  // real time the current load ends; -1: idle

@@ -8,7 +8,7 @@ namespace rb {
  * and raises the events. Shows are counted.
  */
 class ScriptedAdService : public AdService {
-public:
+  public:
     bool IsInitialized() const override { return initialized_; }
     void Initialize() override {
         initialized_ = true;
@@ -23,7 +23,8 @@ public:
     void ShowRewarded() override { ++rewardedShown; }
 
     /** Raises completed to every current subscriber. */
-    void Complete(const std::string& network = "scripted", const std::string& placement = "rewarded") {
+    void Complete(const std::string& network = "scripted",
+                  const std::string& placement = "rewarded") {
         rewardedCompleted.Raise(network, placement);
     }
     void Skip(const std::string& network = "scripted", const std::string& placement = "rewarded") {
@@ -36,7 +37,7 @@ public:
     int rewardedShown = 0;
     int initializeCalls = 0;
 
-private:
+  private:
     bool initialized_ = false;
     bool bannerShown_ = false;
 };

@@ -42,7 +42,8 @@ double Now() {
 }
 }  // namespace
 
-App::App(Options options, AppConfig config) : options_(std::move(options)), config_(std::move(config)) {}
+App::App(Options options, AppConfig config)
+    : options_(std::move(options)), config_(std::move(config)) {}
 
 App::~App() {
     world_.reset();
@@ -82,7 +83,8 @@ void App::AddModules() {
     if (!options_.headless) audio = MixerAudioBackend::Create();
     if (!audio) audio = std::make_unique<NullAudioBackend>();
     world.AddModule(std::make_unique<AudioModule>(std::move(audio)));
-    if (!options_.scenario.empty() && options_.ads.empty()) {  // --ads: scripts that show the house ads
+    if (!options_.scenario.empty() &&
+        options_.ads.empty()) {  // --ads: scripts that show the house ads
         world.AddModule(std::make_unique<ScriptedAdService>());
     } else {
         LocalAdSettings settings;
@@ -166,7 +168,8 @@ void App::RunLoop() {
     long frames = 0;
     while (!world_->QuitRequested()) {
         if (options_.frames && frames >= *options_.frames) break;
-        if (captureOnly_ && frames + 1 == *options_.frames) world_->Get<Renderer>()->SetDrawing(true);
+        if (captureOnly_ && frames + 1 == *options_.frames)
+            world_->Get<Renderer>()->SetDrawing(true);
         RunFrame();
         ++frames;
     }
@@ -181,14 +184,16 @@ int App::Run() {
     if (!options_.scenario.empty()) return RunScenario();
     if (options_.autopilot && config_.autopilot) {
         SceneManager& scenes = *world_->Get<SceneManager>();
-        return config_.autopilot(*world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex());
+        return config_.autopilot(
+            *world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex());
     }
     RunLoop();
     if (!options_.screenshot.empty()) {
         Renderer* renderer = world_->Get<Renderer>();
         if (!renderer || renderer->IsNull() || !renderer->SaveScreenshot(options_.screenshot)) {
-            std::fprintf(stderr, "rollball: cannot write the screenshot %s (it needs a window; try "
-                                 "SDL_VIDEODRIVER=offscreen without --headless)\n",
+            std::fprintf(stderr,
+                         "rollball: cannot write the screenshot %s (it needs a window; try "
+                         "SDL_VIDEODRIVER=offscreen without --headless)\n",
                          options_.screenshot.c_str());
             return 1;
         }

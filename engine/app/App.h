@@ -29,7 +29,7 @@ struct AppConfig {
  * options, opens the start-up scene and runs frames until asked to stop.
  */
 class App {
-public:
+  public:
     App(Options options, AppConfig config);
     ~App();
 
@@ -40,7 +40,7 @@ public:
     void RunFrame();
     World& GetWorld() { return *world_; }
 
-private:
+  private:
     bool Start(std::string& error);
     bool OpenStore(std::string& error);
     void AddModules();

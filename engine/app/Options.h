@@ -8,14 +8,14 @@ namespace rb {
 struct Options {
     bool headless = false;
     bool help = false;
-    bool fresh = false;      // start from an empty store (tests)
+    bool fresh = false;  // start from an empty store (tests)
     bool autopilot = false;
-    std::string dataDir;     // empty: the default data folder
-    std::string scene;       // build index or name to open after start-up
+    std::string dataDir;  // empty: the default data folder
+    std::string scene;    // build index or name to open after start-up
     std::optional<long> frames;
     std::string scenario;
     std::string screenshot;
-    std::string ads;         // "", "always" or "never"
+    std::string ads;  // "", "always" or "never"
     int width = 1280;
     int height = 720;
 };

@@ -6,11 +6,11 @@
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/app/ScenarioRunner.h"
-#include "engine/core/World.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/input/InputModule.h"
 #include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsCommands.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -57,7 +57,8 @@ Outcome Load(World& world, ScenarioRunner& runner, const Args& args) {
     if (ParseInt(args[1], index)) {
         auto load = scenes.LoadSceneAsync(static_cast<int>(index));
         for (int i = 0; i < 600 && !load->IsDone(); ++i) runner.RunFrames(1);
-        if (!load->IsDone()) return Outcome::Fail("scene " + args[1] + " did not finish loading in 10 s");
+        if (!load->IsDone())
+            return Outcome::Fail("scene " + args[1] + " did not finish loading in 10 s");
         if (!load->Error().empty()) return Outcome::Fail(load->Error());
         return Outcome::Pass();
     }
@@ -118,13 +119,15 @@ Outcome Joy(World& world, const Args& args) {
 }
 
 Outcome Key(World& world, const Args& args) {
-    if (args.size() != 3 || (args[2] != "down" && args[2] != "up")) return Outcome::Bad("key NAME down|up");
+    if (args.size() != 3 || (args[2] != "down" && args[2] != "up"))
+        return Outcome::Bad("key NAME down|up");
     world.Get<InputModule>()->InjectKey(Unquote(args[1]), args[2] == "down");
     return Outcome::Pass();
 }
 
 Outcome TeleportCommand(World& world, ScenarioRunner& runner, const Args& args) {
-    if (args.size() < 4 || args[2] != "to") return Outcome::Bad("teleport REF to Class|tag:TAG|X Y Z");
+    if (args.size() < 4 || args[2] != "to")
+        return Outcome::Bad("teleport REF to Class|tag:TAG|X Y Z");
     std::string error;
     SceneObject* obj = runner.ResolveObject(args[1], error);
     if (!obj) return Outcome::Fail(error);
@@ -177,14 +180,18 @@ Outcome ShowOrClose(World& world, const Args& args) {
 }
 
 Outcome Ad(World& world, const Args& args) {
-    if (args.size() >= 2 && (args[1] == "show" || args[1] == "close")) return ShowOrClose(world, args);
+    if (args.size() >= 2 && (args[1] == "show" || args[1] == "close"))
+        return ShowOrClose(world, args);
     auto* ads = dynamic_cast<ScriptedAdService*>(world.Get<AdService>());
     if (!ads) return Outcome::Fail("the ad service is not the scripted one");
     if (args.size() == 4 && args[1] == "ready" && (args[3] == "yes" || args[3] == "no")) {
         bool ready = args[3] == "yes";
-        if (args[2] == "rewarded") ads->rewardedReady = ready;
-        else if (args[2] == "interstitial") ads->interstitialReady = ready;
-        else return Outcome::Bad("ad ready rewarded|interstitial yes|no");
+        if (args[2] == "rewarded")
+            ads->rewardedReady = ready;
+        else if (args[2] == "interstitial")
+            ads->interstitialReady = ready;
+        else
+            return Outcome::Bad("ad ready rewarded|interstitial yes|no");
         return Outcome::Pass();
     }
     if (args.size() == 2 && args[1] == "complete") {
@@ -199,9 +206,11 @@ Outcome Ad(World& world, const Args& args) {
 }
 
 Outcome ExpectBanner(World& world, const Args& args) {
-    if (args.size() != 3 || (args[2] != "shown" && args[2] != "hidden")) return Outcome::Bad("expect banner shown|hidden");
+    if (args.size() != 3 || (args[2] != "shown" && args[2] != "hidden"))
+        return Outcome::Bad("expect banner shown|hidden");
     bool shown = world.Get<AdService>()->IsBannerShown();
-    if (shown != (args[2] == "shown")) return Outcome::Fail(std::string("the banner is ") + (shown ? "shown" : "hidden"));
+    if (shown != (args[2] == "shown"))
+        return Outcome::Fail(std::string("the banner is ") + (shown ? "shown" : "hidden"));
     return Outcome::Pass();
 }
 Outcome ProgressCap(World& world, const Args& args) {
@@ -222,11 +231,13 @@ Outcome TimeScale(World& world, const Args& args) {
 
 Outcome ExpectCount(World& world, const Args& args) {
     long expected;
-    if (args.size() != 4 || !ParseInt(args[3], expected)) return Outcome::Bad("expect count Class N");
+    if (args.size() != 4 || !ParseInt(args[3], expected))
+        return Outcome::Bad("expect count Class N");
     const ClassInfo* info = Registry::Global().Find(args[2]);
     if (!info) return Outcome::Bad("no component class \"" + args[2] + "\"");
     size_t found = world.FindAll(*info, true).size();
-    if (static_cast<long>(found) != expected) return Outcome::Fail(std::to_string(found) + " found");
+    if (static_cast<long>(found) != expected)
+        return Outcome::Fail(std::to_string(found) + " found");
     return Outcome::Pass();
 }
 
@@ -249,7 +260,8 @@ Outcome ExpectOpened(World& world, const Args& args) {
 Outcome Screenshot(World& world, const Args& args) {
     if (args.size() != 2) return Outcome::Bad("screenshot FILE.png");
     Renderer* renderer = world.Get<Renderer>();
-    if (!renderer || renderer->IsNull()) return Outcome::Fail("screenshots need a window (not --headless)");
+    if (!renderer || renderer->IsNull())
+        return Outcome::Fail("screenshots need a window (not --headless)");
     if (!renderer->IsDrawing()) {
         // Runs that only capture draw just this frame, from the state the last frame left.
         renderer->SetDrawing(true);
@@ -277,7 +289,8 @@ Outcome ExpectPlayed(World& world, const Args& args, size_t& mark) {
         }
         heard += " " + plays[i].clip;
     }
-    return Outcome::Fail("not played since the last expect played" + (heard.empty() ? "" : "; played:" + heard));
+    return Outcome::Fail("not played since the last expect played" +
+                         (heard.empty() ? "" : "; played:" + heard));
 }
 }  // namespace
 
@@ -294,7 +307,8 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("velocity", [r](const Args& a) { return Velocity(*r, a); });
     runner.AddCommand("ad", [w](const Args& a) { return Ad(*w, a); });
     auto playedMark = std::make_shared<size_t>(0);
-    runner.AddCommand("expect played", [w, playedMark](const Args& a) { return ExpectPlayed(*w, a, *playedMark); });
+    runner.AddCommand("expect played",
+                      [w, playedMark](const Args& a) { return ExpectPlayed(*w, a, *playedMark); });
     runner.AddCommand("expect banner", [w](const Args& a) { return ExpectBanner(*w, a); });
     runner.AddCommand("progress", [w](const Args& a) { return ProgressCap(*w, a); });
     runner.AddCommand("timescale", [w](const Args& a) { return TimeScale(*w, a); });

@@ -53,7 +53,7 @@ std::string FormatVec(const Vec3& v) {
 
 /** Resolves references in `set` values with the scenario's own reference forms. */
 class RunnerResolver : public RefResolver {
-public:
+  public:
     explicit RunnerResolver(ScenarioRunner& runner) : runner_(runner) {}
     SceneObject* Resolve(std::string_view path) override {
         std::string error;
@@ -61,7 +61,7 @@ public:
         return runner_.ResolveObject(path, error);
     }
 
-private:
+  private:
     ScenarioRunner& runner_;
 };
 
@@ -86,9 +86,13 @@ ScenarioRunner::ScenarioRunner(World& world, std::function<void()> runFrame)
     });
 }
 
-ScenarioRunner::~ScenarioRunner() { Log::RemoveSink(logSink_); }
+ScenarioRunner::~ScenarioRunner() {
+    Log::RemoveSink(logSink_);
+}
 
-void ScenarioRunner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+void ScenarioRunner::AddCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
 
 void ScenarioRunner::RunFrames(long n) {
     for (long i = 0; i < n && !world_.QuitRequested(); ++i) runFrame_();
@@ -110,7 +114,8 @@ bool ScenarioRunner::Split(std::string_view line, Args& out, std::string& error)
             word = std::string(line.substr(i, close - i + 1));
             i = close + 1;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
         }
         out.push_back(word);
     }
@@ -166,13 +171,15 @@ int ScenarioRunner::RunText(const std::string& text, const std::string& name) {
 ScenarioRunner::Outcome ScenarioRunner::Execute(const Args& args) {
     const std::string& cmd = args[0];
     if (args.size() >= 2) {
-        if (auto it = commands_.find(cmd + " " + args[1]); it != commands_.end()) return it->second(args);
+        if (auto it = commands_.find(cmd + " " + args[1]); it != commands_.end())
+            return it->second(args);
     }
     if (cmd == "expect") return Expect(args);
     if (auto it = commands_.find(cmd); it != commands_.end()) return it->second(args);
     if (cmd == "frames" || cmd == "seconds") {
         double n;
-        if (args.size() != 2 || !ParseNumber(args[1], n) || n < 0) return Outcome::Bad(cmd + " takes one number");
+        if (args.size() != 2 || !ParseNumber(args[1], n) || n < 0)
+            return Outcome::Bad(cmd + " takes one number");
         RunFrames(cmd == "frames" ? std::lround(n) : std::lround(n * 60));
         return Outcome::Pass();
     }
@@ -204,7 +211,8 @@ Component* ScenarioRunner::ResolveComponent(std::string_view ref, std::string& e
     }
     auto all = world_.FindAll(*info, true);
     if (all.size() < k) {
-        error = "no " + (k > 1 ? std::to_string(k) + "th " : std::string()) + "object with " + name + " in the scene";
+        error = "no " + (k > 1 ? std::to_string(k) + "th " : std::string()) + "object with " +
+                name + " in the scene";
         return nullptr;
     }
     return all[k - 1];
@@ -242,7 +250,8 @@ bool ScenarioRunner::ResolveField(std::string_view expr, FieldRef& out, std::str
     while (pos < rest.size()) {
         size_t close = rest.find(']', pos);
         double index;
-        if (rest[pos] != '[' || close == std::string::npos || !ParseNumber(rest.substr(pos + 1, close - pos - 1), index)) {
+        if (rest[pos] != '[' || close == std::string::npos ||
+            !ParseNumber(rest.substr(pos + 1, close - pos - 1), index)) {
             error = "bad index in \"" + std::string(expr) + "\"";
             return false;
         }
@@ -350,7 +359,8 @@ ScenarioRunner::Outcome ScenarioRunner::Expect(const Args& args) {
         if (!obj) return Outcome::Fail(error);
         bool want = args[3] == "true";
         if (obj->SelfActive() != want)
-            return Outcome::Fail(obj->Path() + " is " + (obj->SelfActive() ? "active" : "inactive"));
+            return Outcome::Fail(obj->Path() + " is " +
+                                 (obj->SelfActive() ? "active" : "inactive"));
         return Outcome::Pass();
     }
     if (what == "text") {
@@ -378,18 +388,22 @@ ScenarioRunner::Outcome ScenarioRunner::Expect(const Args& args) {
             }
         }
         std::string recent;
-        for (size_t i = logMark_; i < logLines_.size() && i < logMark_ + 5; ++i) recent += " \"" + logLines_[i] + "\"";
-        return Outcome::Fail("not logged since the last expect log" + (recent.empty() ? "" : "; lines:" + recent));
+        for (size_t i = logMark_; i < logLines_.size() && i < logMark_ + 5; ++i)
+            recent += " \"" + logLines_[i] + "\"";
+        return Outcome::Fail("not logged since the last expect log" +
+                             (recent.empty() ? "" : "; lines:" + recent));
     }
     if (args.size() < 3) return Outcome::Bad("expect Class.field VALUE");
     return ExpectValue(what, Join(args, 2));
 }
 
-ScenarioRunner::Outcome ScenarioRunner::ExpectValue(const std::string& expr, const std::string& expected) {
+ScenarioRunner::Outcome ScenarioRunner::ExpectValue(const std::string& expr,
+                                                    const std::string& expected) {
     FieldRef f;
     std::string error;
     if (!ResolveField(expr, f, error)) {
-        if (error.rfind("no component class", 0) == 0 || error.find("has no field") != std::string::npos)
+        if (error.rfind("no component class", 0) == 0 ||
+            error.find("has no field") != std::string::npos)
             return Outcome::Bad(error);
         return Outcome::Fail(error);
     }
@@ -440,7 +454,8 @@ ScenarioRunner::Outcome ScenarioRunner::ExpectPosition(const Args& args) {
         next = 5;
     } else {
         double x, y, z;
-        if (args.size() < 6 || !ParseNumber(args[3], x) || !ParseNumber(args[4], y) || !ParseNumber(args[5], z))
+        if (args.size() < 6 || !ParseNumber(args[3], x) || !ParseNumber(args[4], y) ||
+            !ParseNumber(args[5], z))
             return Outcome::Bad("expect position REF X Y Z [TOL]");
         want = Vec3(x, y, z);
         next = 6;

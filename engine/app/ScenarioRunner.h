@@ -19,7 +19,7 @@ class World;
  * "scenario passed" and exits 0.
  */
 class ScenarioRunner {
-public:
+  public:
     using Args = std::vector<std::string>;
     struct Outcome {
         enum Kind { Ok, Failed, Syntax } kind = Ok;
@@ -56,7 +56,7 @@ public:
     /** Splits a line into words (exposed for tests). */
     static bool Split(std::string_view line, Args& out, std::string& error);
 
-private:
+  private:
     struct FieldRef {
         void* address = nullptr;
         const FieldType* type = nullptr;
@@ -80,7 +80,9 @@ private:
     int logSink_ = 0;
 };
 
-/** Compares scenario text values: numbers (and lists of them) with a small tolerance, else exactly. */
-bool ScenarioValuesMatch(const std::string& found, const std::string& expected, double tolerance = 1e-3);
+/** Compares scenario text values: numbers (and lists of them) with a small tolerance, else exactly.
+ */
+bool ScenarioValuesMatch(const std::string& found, const std::string& expected,
+                         double tolerance = 1e-3);
 
 }  // namespace rb

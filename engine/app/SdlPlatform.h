@@ -5,7 +5,7 @@ namespace rb {
 
 /** Opens web addresses with the desktop's or phone's browser (SDL_OpenURL). */
 class SdlPlatform : public Platform {
-public:
+  public:
     void OpenUrl(const std::string& url) override;
 };
 

@@ -26,7 +26,7 @@ struct PointerEvent {
  * overrides only those it needs. Components live on a SceneObject, which owns them.
  */
 class Component {
-public:
+  public:
     Component();
     virtual ~Component();
     Component(const Component&) = delete;
@@ -39,7 +39,8 @@ public:
     virtual void OnCreate() {}
     /** Each time the component becomes active: right after OnCreate and on every re-activation. */
     virtual void OnEnable() {}
-    /** Each time the component stops being active: its object or an ancestor was deactivated or destroyed. */
+    /** Each time the component stops being active: its object or an ancestor was deactivated or
+     * destroyed. */
     virtual void OnDisable() {}
     /** Once, before the first OnPhysicsStep or OnFrame of the component. */
     virtual void OnStart() {}
@@ -76,13 +77,14 @@ public:
     void CallRepeating(std::string_view op, float delay, float interval);
     /** Cancels pending calls of op (all when empty). */
     void CancelCalls(std::string_view op = {});
-    /** Starts a timed routine owned by this component's object; it runs until its first wait now. */
+    /** Starts a timed routine owned by this component's object; it runs until its first wait now.
+     */
     void StartRoutine(Routine routine);
 
     /** The persistent store of the running world. */
     PrefStore& Prefs() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     SceneObject* object_ = nullptr;

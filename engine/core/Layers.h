@@ -10,7 +10,7 @@ namespace rb {
 
 /** Layer indices 0..31 with names; a few are fixed, the rest can be named by the game. */
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kTransparentFx = 1;
@@ -22,7 +22,9 @@ public:
     /** What ray casts see unless told otherwise: every layer but IgnoreRaycast. */
     static constexpr uint32_t kRaycastMask = kAllMask & ~(1u << kIgnoreRaycast);
 
-    static constexpr uint32_t Bit(int layer) { return layer >= 0 && layer < kCount ? 1u << layer : 0u; }
+    static constexpr uint32_t Bit(int layer) {
+        return layer >= 0 && layer < kCount ? 1u << layer : 0u;
+    }
 
     /** The layer with this name, or -1. */
     static int FromName(std::string_view name) {
@@ -51,7 +53,7 @@ public:
         return mask;
     }
 
-private:
+  private:
     static std::array<std::string, kCount>& Names() {
         static std::array<std::string, kCount> names = [] {
             std::array<std::string, kCount> n;

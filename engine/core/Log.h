@@ -10,7 +10,7 @@ namespace rb {
  * folder. Tests capture lines through a sink.
  */
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view line)>;
 
     /** Writes one line (a trailing newline is added; embedded newlines are kept as they are). */

@@ -9,7 +9,7 @@ class World;
  * scene loading, ads). Hooks run in the order modules were added.
  */
 class Module {
-public:
+  public:
     virtual ~Module() = default;
     /** Start of the frame: read input and platform events. Runs also while suspended. */
     virtual void BeginFrame(World&) {}

@@ -12,7 +12,7 @@ namespace rb {
  */
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -34,7 +34,7 @@ public:
         life_ = target ? target->LifeHandle() : std::weak_ptr<const void>();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> life_;
 };

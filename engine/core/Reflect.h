@@ -1,12 +1,11 @@
 #pragma once
 // The reflection table of a component class: its fields and operations, listed once in its
 // Reflect function and shared by the scene loader, buttons, the scheduler and scenarios.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,7 +23,7 @@ class SceneObject;
 
 /** Finds the objects that references in scene data or scenario text name by path. */
 class RefResolver {
-public:
+  public:
     virtual ~RefResolver() = default;
     /** The object at path, or nullptr. */
     virtual SceneObject* Resolve(std::string_view path) = 0;
@@ -32,7 +31,7 @@ public:
 
 /** Maps objects of a copied template to their copies (Instantiate); others map to themselves. */
 class RefRemap {
-public:
+  public:
     virtual ~RefRemap() = default;
     virtual SceneObject* Map(SceneObject* original) const = 0;
     virtual Component* Map(Component* original) const = 0;
@@ -40,12 +39,13 @@ public:
 
 /** How one C++ field type is read from scene data, shown, parsed, compared and copied. */
 class FieldType {
-public:
+  public:
     virtual ~FieldType() = default;
     /** A short name for messages, e.g. "number" or "reference to Text". */
     virtual std::string Name() const = 0;
     /** Sets *field from JSON; returns an error message, empty on success. */
-    virtual std::string FromJson(void* field, const nlohmann::json& value, RefResolver& refs) const = 0;
+    virtual std::string FromJson(void* field, const nlohmann::json& value,
+                                 RefResolver& refs) const = 0;
     /** Sets *field from scenario text (numbers, true/false, "quoted strings", paths). */
     virtual std::string FromText(void* field, std::string_view text, RefResolver& refs) const = 0;
     /** The value as scenario text. */
@@ -96,7 +96,7 @@ struct ClassInfo {
 
 /** Collects the fields and operations a component lists in its Reflect function. */
 class Reflector {
-public:
+  public:
     Reflector(ClassInfo& info, Component* prototype) : info_(info), base_(prototype) {}
 
     template <class T>
@@ -118,7 +118,7 @@ public:
         info_.operations.push_back({name, [fn](Component& c) { fn(static_cast<C&>(c)); }});
     }
 
-private:
+  private:
     void AddField(const char* name, const FieldType* type, void* address, bool isStatic);
     ClassInfo& info_;
     Component* base_;
@@ -126,7 +126,7 @@ private:
 
 /** Component classes by name and by C++ type. Registration is explicit, one file per folder. */
 class Registry {
-public:
+  public:
     static Registry& Global();
 
     template <class T>
@@ -137,7 +137,7 @@ public:
     template <class T>
     const ClassInfo& Of() const;
 
-private:
+  private:
     ClassInfo& Add(std::unique_ptr<ClassInfo> info);
     std::vector<std::unique_ptr<ClassInfo>> classes_;
     std::unordered_map<std::string, ClassInfo*> byName_;

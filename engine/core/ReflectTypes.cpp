@@ -1,10 +1,9 @@
 #include "engine/core/ReflectTypes.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/SceneObject.h"
@@ -17,12 +16,18 @@ namespace {
 
 std::string Describe(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "a number";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 
@@ -52,7 +57,7 @@ std::string FormatFloat(float v) {
 }
 
 class IntType : public FieldType {
-public:
+  public:
     std::string Name() const override { return "integer"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
         if (v.is_number_integer()) {
@@ -73,14 +78,16 @@ public:
         *static_cast<int32_t*>(f) = value;
         return {};
     }
-    std::string ToText(const void* f) const override { return std::to_string(*static_cast<const int32_t*>(f)); }
+    std::string ToText(const void* f) const override {
+        return std::to_string(*static_cast<const int32_t*>(f));
+    }
     void Copy(void* d, const void* s, const RefRemap&) const override {
         *static_cast<int32_t*>(d) = *static_cast<const int32_t*>(s);
     }
 };
 
 class FloatType : public FieldType {
-public:
+  public:
     std::string Name() const override { return "number"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
         if (!v.is_number()) return Expected("a number", v);
@@ -93,14 +100,16 @@ public:
         *static_cast<float*>(f) = value;
         return {};
     }
-    std::string ToText(const void* f) const override { return FormatFloat(*static_cast<const float*>(f)); }
+    std::string ToText(const void* f) const override {
+        return FormatFloat(*static_cast<const float*>(f));
+    }
     void Copy(void* d, const void* s, const RefRemap&) const override {
         *static_cast<float*>(d) = *static_cast<const float*>(s);
     }
 };
 
 class BoolType : public FieldType {
-public:
+  public:
     std::string Name() const override { return "boolean"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
         if (!v.is_boolean()) return Expected("true or false", v);
@@ -109,19 +118,24 @@ public:
     }
     std::string FromText(void* f, std::string_view t, RefResolver&) const override {
         t = Trim(t);
-        if (t == "true") *static_cast<bool*>(f) = true;
-        else if (t == "false") *static_cast<bool*>(f) = false;
-        else return "expected true or false";
+        if (t == "true")
+            *static_cast<bool*>(f) = true;
+        else if (t == "false")
+            *static_cast<bool*>(f) = false;
+        else
+            return "expected true or false";
         return {};
     }
-    std::string ToText(const void* f) const override { return *static_cast<const bool*>(f) ? "true" : "false"; }
+    std::string ToText(const void* f) const override {
+        return *static_cast<const bool*>(f) ? "true" : "false";
+    }
     void Copy(void* d, const void* s, const RefRemap&) const override {
         *static_cast<bool*>(d) = *static_cast<const bool*>(s);
     }
 };
 
 class StringType : public FieldType {
-public:
+  public:
     std::string Name() const override { return "string"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
         if (!v.is_string()) return Expected("a string", v);
@@ -134,7 +148,9 @@ public:
         *static_cast<std::string*>(f) = std::string(t);
         return {};
     }
-    std::string ToText(const void* f) const override { return "\"" + *static_cast<const std::string*>(f) + "\""; }
+    std::string ToText(const void* f) const override {
+        return "\"" + *static_cast<const std::string*>(f) + "\"";
+    }
     void Copy(void* d, const void* s, const RefRemap&) const override {
         *static_cast<std::string*>(d) = *static_cast<const std::string*>(s);
     }
@@ -143,7 +159,7 @@ public:
 /** Vectors of N floats: [x, y, z] in scene data, "x y z" in scenario text. */
 template <class V, int N>
 class VecType : public FieldType {
-public:
+  public:
     explicit VecType(int minCount) : minCount_(minCount) {}
     std::string Name() const override { return "array of " + std::to_string(N) + " numbers"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
@@ -163,7 +179,8 @@ public:
         int count = 0;
         std::string word;
         while (in >> word) {
-            if (count >= N || !ParseFloat(word, out[count])) return "expected " + std::to_string(N) + " numbers";
+            if (count >= N || !ParseFloat(word, out[count]))
+                return "expected " + std::to_string(N) + " numbers";
             ++count;
         }
         if (count < minCount_) return "expected " + std::to_string(N) + " numbers";
@@ -176,9 +193,11 @@ public:
         for (int i = 0; i < N; ++i) s += (i ? " " : "") + FormatFloat(v[i]);
         return s;
     }
-    void Copy(void* d, const void* s, const RefRemap&) const override { *static_cast<V*>(d) = *static_cast<const V*>(s); }
+    void Copy(void* d, const void* s, const RefRemap&) const override {
+        *static_cast<V*>(d) = *static_cast<const V*>(s);
+    }
 
-private:
+  private:
     static V Default() {
         V v(0);
         if constexpr (N == 4) v[3] = 1;  // colours given as RGB are opaque
@@ -223,7 +242,9 @@ void VisitComponents(SceneObject* obj, const std::function<bool(Component*)>& vi
         if (visit(c.get())) return;
 }
 
-SceneObject* OwnerOf(Component* c) { return &c->Object(); }
+SceneObject* OwnerOf(Component* c) {
+    return &c->Object();
+}
 
 std::string ClassNameOf(const std::type_info& type) {
     if (auto* info = Registry::Global().Find(std::type_index(type))) return info->name;
@@ -241,9 +262,11 @@ std::string RefFieldTypeBase::FromJson(void* field, const json& value, RefResolv
     return err.empty() ? err : "reference \"" + path + "\": " + err;
 }
 
-std::string RefFieldTypeBase::FromText(void* field, std::string_view text, RefResolver& refs) const {
+std::string RefFieldTypeBase::FromText(void* field, std::string_view text,
+                                       RefResolver& refs) const {
     text = Trim(text);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
     if (text.empty() || text == "none") return Bind(field, nullptr);
     return FromJson(field, json(std::string(text)), refs);
 }

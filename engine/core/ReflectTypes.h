@@ -62,8 +62,9 @@ std::string ClassNameOf(const std::type_info& type);
 
 /** Common part of reference field types: scene data names the target by object path. */
 class RefFieldTypeBase : public FieldType {
-public:
-    std::string FromJson(void* field, const nlohmann::json& value, RefResolver& refs) const override;
+  public:
+    std::string FromJson(void* field, const nlohmann::json& value,
+                         RefResolver& refs) const override;
     std::string FromText(void* field, std::string_view text, RefResolver& refs) const override;
     std::string ToText(const void* field) const override;
     /** Points the field at obj (or at obj's component); returns an error message. */
@@ -73,7 +74,7 @@ public:
 
 template <class T>
 class RefFieldType : public RefFieldTypeBase {
-public:
+  public:
     std::string Name() const override {
         if constexpr (std::is_same_v<T, SceneObject>) {
             return "object reference";
@@ -112,7 +113,8 @@ public:
         if constexpr (std::is_same_v<T, SceneObject>) {
             to.Reset(remap.Map(from.Get()));
         } else {
-            to.Reset(from ? dynamic_cast<T*>(remap.Map(static_cast<Component*>(from.Get()))) : nullptr);
+            to.Reset(from ? dynamic_cast<T*>(remap.Map(static_cast<Component*>(from.Get())))
+                          : nullptr);
         }
     }
 };
@@ -127,8 +129,9 @@ struct FieldTraits<Ref<T>> {
 
 /** Common part of array field types: a JSON array of element values. */
 class ArrayFieldTypeBase : public FieldType {
-public:
-    std::string FromJson(void* field, const nlohmann::json& value, RefResolver& refs) const override;
+  public:
+    std::string FromJson(void* field, const nlohmann::json& value,
+                         RefResolver& refs) const override;
     std::string FromText(void* field, std::string_view text, RefResolver& refs) const override;
     std::string ToText(const void* field) const override;
     virtual void Resize(void* field, size_t n) const = 0;
@@ -138,7 +141,7 @@ template <class E>
 class VectorFieldType : public ArrayFieldTypeBase {
     static_assert(!std::is_same_v<E, bool>, "use std::vector<int32_t> for flags");
 
-public:
+  public:
     std::string Name() const override { return "array of " + Element()->Name(); }
     const FieldType* Element() const override { return FieldTraits<E>::Get(); }
     size_t Size(const void* field) const override {
@@ -172,12 +175,14 @@ struct FieldTraits<std::vector<E>> {
  */
 template <class T>
 class StringLikeFieldType : public FieldType {
-public:
+  public:
     virtual std::string Parse(T& out, const std::string& text) const = 0;
     virtual std::string Format(const T& value) const = 0;
-    std::string FromJson(void* field, const nlohmann::json& value, RefResolver& refs) const override {
+    std::string FromJson(void* field, const nlohmann::json& value,
+                         RefResolver& refs) const override {
         std::string text;
-        if (std::string err = StringFieldType()->FromJson(&text, value, refs); !err.empty()) return err;
+        if (std::string err = StringFieldType()->FromJson(&text, value, refs); !err.empty())
+            return err;
         return Parse(*static_cast<T*>(field), text);
     }
     std::string FromText(void* field, std::string_view text, RefResolver& refs) const override {

@@ -15,7 +15,7 @@ class World;
  * that component's object and ends with it.
  */
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Seconds, Frame };
         World* world = nullptr;
@@ -49,7 +49,7 @@ public:
     /** Gives up ownership of the coroutine frame (to the world's routine list). */
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -71,13 +71,17 @@ const Mat4& SceneObject::LocalToWorld() const {
     return localToWorld_;
 }
 
-Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 SceneObject::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 Quat SceneObject::Rotation() const {
     return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
 }
 
-Vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 SceneObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 void SceneObject::SetPosition(const Vec3& p) {
     SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->LocalToWorld()) * Vec4(p, 1.0f)) : p);
@@ -87,7 +91,9 @@ void SceneObject::SetRotation(const Quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
-void SceneObject::Rotate(const Vec3& eulerDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(eulerDegrees)); }
+void SceneObject::Rotate(const Vec3& eulerDegrees) {
+    SetLocalRotation(localRotation_ * QuatFromEuler(eulerDegrees));
+}
 
 void SceneObject::RemoveChild(SceneObject* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
@@ -106,8 +112,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
             localPosition_ = Vec3(glm::inverse(parent_->LocalToWorld()) * Vec4(worldPos, 1.0f));
             localRotation_ = glm::normalize(glm::inverse(parent_->Rotation()) * worldRot);
             Vec3 ps = parent_->LossyScale();
-            localScale_ = Vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                               ps.z != 0 ? worldScale.z / ps.z : 0);
+            localScale_ =
+                Vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                     ps.z != 0 ? worldScale.z / ps.z : 0);
         } else {
             localPosition_ = worldPos;
             localRotation_ = worldRot;

@@ -17,7 +17,7 @@ class World;
  * hierarchy, and its components. Owned by its World; reach it from elsewhere through Ref.
  */
 class SceneObject {
-public:
+  public:
     explicit SceneObject(World& world, std::string name = "Object");
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -35,7 +35,8 @@ public:
     bool SelfActive() const { return active_; }
     /** True when this object and all its ancestors are active. */
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
-    /** Activates or deactivates; components below enable or disable (created on first activation). */
+    /** Activates or deactivates; components below enable or disable (created on first activation).
+     */
     void SetActive(bool active);
 
     // Transform. World values are derived from the local ones and the parent chain.
@@ -49,7 +50,8 @@ public:
     Quat Rotation() const;
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& q);
-    /** Scale of the whole chain (products of local scales; exact without rotated non-uniform scale). */
+    /** Scale of the whole chain (products of local scales; exact without rotated non-uniform
+     * scale). */
     Vec3 LossyScale() const;
     const Mat4& LocalToWorld() const;
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
@@ -96,7 +98,7 @@ public:
     bool IsPersistent() const { return persistent_; }
     std::weak_ptr<const void> LifeHandle() const { return life_; }
 
-private:
+  private:
     friend class World;
     void MarkTransformChanged();
     void UpdateActiveInHierarchy(bool parentActive, std::vector<SceneObject*>& changed);

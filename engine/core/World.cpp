@@ -61,7 +61,8 @@ void World::Adopt(const std::vector<SceneObject*>& roots) {
         for (size_t i = first; i < all.size(); ++i) Register(*all[i]);
         std::vector<SceneObject*> ignored;
         root->activeInHierarchy_ = !root->active_;  // force a recompute below
-        root->UpdateActiveInHierarchy(root->parent_ ? root->parent_->activeInHierarchy_ : true, ignored);
+        root->UpdateActiveInHierarchy(root->parent_ ? root->parent_->activeInHierarchy_ : true,
+                                      ignored);
     }
     for (auto* obj : all)
         if (obj->life_ && obj->activeInHierarchy_) CreateAndEnable(*obj);
@@ -75,7 +76,8 @@ void World::DiscardStaged(const std::vector<SceneObject*>& roots) {
     }
     for (auto* obj : all) obj->life_.reset();
     // Only staged objects: live ones destroyed this frame are still listed until RemoveDead.
-    std::erase_if(owned_, [](const std::unique_ptr<SceneObject>& o) { return !o->life_ && !o->live_; });
+    std::erase_if(owned_,
+                  [](const std::unique_ptr<SceneObject>& o) { return !o->life_ && !o->live_; });
 }
 
 void World::CreateAndEnable(SceneObject& obj) {
@@ -177,7 +179,8 @@ void World::RemoveDead() {
     if (!deadObjects_) return;
     deadObjects_ = false;
     std::erase_if(order_, [](SceneObject* o) { return !o->life_; });
-    std::erase_if(owned_, [](const std::unique_ptr<SceneObject>& o) { return !o->life_ && o->live_; });
+    std::erase_if(owned_,
+                  [](const std::unique_ptr<SceneObject>& o) { return !o->life_ && o->live_; });
 }
 
 void World::DestroyPending() {
@@ -201,11 +204,13 @@ void World::ClearScene() {
     RemoveDead();
 }
 
-void World::KeepAcrossLoads(SceneObject& obj) { obj.Root().persistent_ = true; }
+void World::KeepAcrossLoads(SceneObject& obj) {
+    obj.Root().persistent_ = true;
+}
 
 namespace {
 class CloneRemap : public RefRemap {
-public:
+  public:
     std::unordered_map<const SceneObject*, SceneObject*> map;
     SceneObject* Map(SceneObject* original) const override {
         auto it = map.find(original);
@@ -222,7 +227,8 @@ public:
     }
 };
 
-SceneObject& CloneTree(World& world, const SceneObject& original, SceneObject* parent, CloneRemap& remap) {
+SceneObject& CloneTree(World& world, const SceneObject& original, SceneObject* parent,
+                       CloneRemap& remap) {
     SceneObject& copy = world.CreateStaged(original.Name(), parent);
     copy.SetTag(original.Tag());
     copy.SetLayer(original.Layer());
@@ -237,7 +243,8 @@ SceneObject& CloneTree(World& world, const SceneObject& original, SceneObject* p
 }
 }  // namespace
 
-SceneObject& World::Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation) {
+SceneObject& World::Instantiate(const SceneObject& original, const Vec3& position,
+                                const Quat& rotation) {
     CloneRemap remap;
     SceneObject& copy = CloneTree(*this, original, nullptr, remap);
     for (auto& [from, to] : remap.map) {
@@ -245,7 +252,8 @@ SceneObject& World::Instantiate(const SceneObject& original, const Vec3& positio
             Component* src = from->Components()[i].get();
             Component* dst = to->Components()[i].get();
             for (auto& field : src->Class().fields)
-                if (!field.staticAddress) field.type->Copy(field.Address(dst), field.Address(src), remap);
+                if (!field.staticAddress)
+                    field.type->Copy(field.Address(dst), field.Address(src), remap);
         }
     }
     copy.SetLocalPosition(position);
@@ -282,7 +290,8 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 SceneObject* World::FindPath(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (auto* obj : order_)
         if (!obj->parent_ && obj->Name() == head) {
             if (SceneObject* found = obj->FindChild(rest)) return found;
@@ -293,8 +302,12 @@ SceneObject* World::FindPath(std::string_view path) const {
 // ---------------------------------------------------------------------------------------------
 // Frame loop
 
-void World::Suspend(int reason) { suspendMask_ |= reason; }
-void World::Resume(int reason) { suspendMask_ &= ~reason; }
+void World::Suspend(int reason) {
+    suspendMask_ |= reason;
+}
+void World::Resume(int reason) {
+    suspendMask_ &= ~reason;
+}
 
 void World::Frame(double unscaledDelta) {
     time_.unscaledDelta = static_cast<float>(unscaledDelta);
@@ -381,7 +394,8 @@ void World::RunHook(std::vector<Component*>& list, bool frame) {
 // ---------------------------------------------------------------------------------------------
 // Delayed calls and routines
 
-void World::CallAfter(Component& c, std::string_view op, float delay, float interval, bool repeating) {
+void World::CallAfter(Component& c, std::string_view op, float delay, float interval,
+                      bool repeating) {
     const OperationInfo* info = c.Class().FindOperation(op);
     if (!info) {
         Log::Write("delayed call: " + c.Class().name + " has no operation " + std::string(op));
@@ -413,7 +427,8 @@ void World::RunDueCalls() {
         if (call.life.expired()) continue;
         if (call.repeating) {
             DelayedCall next = call;
-            next.due = std::max(call.due + std::max(call.interval, 0.0f), time_.time + (call.interval > 0 ? 0 : 1e-9));
+            next.due = std::max(call.due + std::max(call.interval, 0.0f),
+                                time_.time + (call.interval > 0 ? 0 : 1e-9));
             next.seq = callSeq_++;
             calls_.push_back(next);
         }

@@ -20,7 +20,7 @@ namespace rb {
  * delayed calls, routines, the store and the engine modules.
  */
 class World {
-public:
+  public:
     explicit World(std::unique_ptr<PrefStore> prefs = nullptr);
     ~World();
     World(const World&) = delete;
@@ -34,13 +34,15 @@ public:
      * Adopt. Ownership stays with the world; DiscardStaged frees it when a build fails.
      */
     SceneObject& CreateStaged(std::string name, SceneObject* parent = nullptr);
-    /** Makes staged top-level objects live, then creates and enables their active components in order. */
+    /** Makes staged top-level objects live, then creates and enables their active components in
+     * order. */
     void Adopt(const std::vector<SceneObject*>& roots);
     void DiscardStaged(const std::vector<SceneObject*>& roots);
     /** Marks an object (and its children) for destruction at the end of the frame. */
     void Destroy(SceneObject& obj);
     /** Copies an object and its children (components and fields) to a new top-level object. */
-    SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation);
+    SceneObject& Instantiate(const SceneObject& original, const Vec3& position,
+                             const Quat& rotation);
     /** Marks the object's top-level ancestor to survive scene loads. */
     void KeepAcrossLoads(SceneObject& obj);
     /** Destroys every object that does not persist, at once (for a scene change). */
@@ -99,7 +101,7 @@ public:
     /** Changes whenever any object's transform changes: lets modules skip scans of still scenes. */
     uint64_t TransformEpoch() const { return transformEpoch_; }
 
-private:
+  private:
     friend class SceneObject;
     friend struct WaitSeconds;
     friend struct NextFrame;

@@ -29,9 +29,13 @@ void NavAgent::OnDisable() {
     velocity_ = Vec3(0);
 }
 
-NavWorld* NavAgent::Nav() const { return GetWorld().Get<NavWorld>(); }
+NavWorld* NavAgent::Nav() const {
+    return GetWorld().Get<NavWorld>();
+}
 
-Vec3 NavAgent::Feet() const { return Object().Position() - Vec3(0, baseOffset, 0); }
+Vec3 NavAgent::Feet() const {
+    return Object().Position() - Vec3(0, baseOffset, 0);
+}
 
 bool NavAgent::SetDestination(const Vec3& destination) {
     NavWorld* nav = Nav();
@@ -67,7 +71,8 @@ float NavAgent::RemainingDistance() const {
     if (!HasPath()) return 0;
     Vec3 pos = Feet();
     float total = glm::length(corners_[next_] - pos);
-    for (size_t i = next_ + 1; i < corners_.size(); ++i) total += glm::length(corners_[i] - corners_[i - 1]);
+    for (size_t i = next_ + 1; i < corners_.size(); ++i)
+        total += glm::length(corners_[i] - corners_[i - 1]);
     return total;
 }
 

@@ -15,7 +15,7 @@ class NavWorld;
  * navmesh raised by baseOffset.
  */
 class NavAgent : public Component {
-public:
+  public:
     float speed = 3.5f;
     float acceleration = 8;
     float stoppingDistance = 0;
@@ -43,7 +43,7 @@ public:
     Vec3 Velocity() const { return velocity_; }
     const std::vector<Vec3>& Corners() const { return corners_; }
 
-private:
+  private:
     NavWorld* Nav() const;
     bool Plan();
     Vec3 Feet() const;

@@ -14,7 +14,8 @@ NavGeometry NavGeometry::FromWorld(const World& world) {
         if (!obj->ActiveInHierarchy()) continue;
         if (obj->GetComponent<PhysicsBody>()) continue;  // moving bodies are not terrain
         for (const auto& c : obj->Components())
-            if (auto* collider = dynamic_cast<const Collider*>(c.get()); collider && collider->IsEnabled())
+            if (auto* collider = dynamic_cast<const Collider*>(c.get());
+                collider && collider->IsEnabled())
                 g.Add(*collider);
     }
     return g;
@@ -29,8 +30,12 @@ void NavGeometry::Add(const Collider& collider) {
     if (s.isTrigger) return;
     const Mat4& toWorld = collider.Object().LocalToWorld();
     switch (s.kind) {
-        case ColliderShape::Kind::Box: AddBox(toWorld, s.center, s.size, collider.walkable); break;
-        case ColliderShape::Kind::Sphere: AddBox(toWorld, s.center, Vec3(2 * s.radius), collider.walkable); break;
+        case ColliderShape::Kind::Box:
+            AddBox(toWorld, s.center, s.size, collider.walkable);
+            break;
+        case ColliderShape::Kind::Sphere:
+            AddBox(toWorld, s.center, Vec3(2 * s.radius), collider.walkable);
+            break;
         case ColliderShape::Kind::Capsule: {
             Vec3 size(2 * s.radius);
             size[s.axis] = std::max(s.height, 2 * s.radius);
@@ -41,7 +46,9 @@ void NavGeometry::Add(const Collider& collider) {
             if (!s.mesh) break;
             const MeshData& m = *s.mesh;
             for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-                auto at = [&](uint32_t k) { return Vec3(toWorld * Vec4(m.positions[m.indices[i + k]], 1)); };
+                auto at = [&](uint32_t k) {
+                    return Vec3(toWorld * Vec4(m.positions[m.indices[i + k]], 1));
+                };
                 if (m.indices[i] >= m.positions.size() || m.indices[i + 1] >= m.positions.size() ||
                     m.indices[i + 2] >= m.positions.size())
                     continue;
@@ -52,7 +59,8 @@ void NavGeometry::Add(const Collider& collider) {
     }
 }
 
-void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size, bool walkableFace) {
+void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size,
+                         bool walkableFace) {
     Vec3 h = size * 0.5f;
     Vec3 corner[8];
     for (int i = 0; i < 8; ++i) {
@@ -62,7 +70,8 @@ void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& si
     Vec3 middle = Vec3(toWorld * Vec4(center, 1));
     // Faces by corner bits: -x, +x, -y, +y, -z, +z; each wound to face outwards, so that only
     // a box's top can be walked on.
-    static const int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+    static const int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                     {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
     for (const auto& f : kFaces) {
         Vec3 a = corner[f[0]], b = corner[f[1]], c = corner[f[2]], d = corner[f[3]];
         if (glm::dot(glm::cross(b - a, c - a), (a + c) * 0.5f - middle) < 0) std::swap(b, d);

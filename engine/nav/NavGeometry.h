@@ -26,7 +26,7 @@ struct NavGeometry {
     size_t TriangleCount() const { return walkable.size(); }
     bool HasWalkable() const;
 
-private:
+  private:
     void AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size, bool walkableFace);
     int32_t Vertex(const Vec3& p);
 };

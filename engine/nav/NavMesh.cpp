@@ -56,14 +56,16 @@ bool Voxelise(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, RecastP
     int nv = static_cast<int>(g.vertices.size() / 3);
     int nt = static_cast<int>(g.TriangleCount());
     p.solid = rcAllocHeightfield();
-    if (!p.solid || !rcCreateHeightfield(&ctx, *p.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!p.solid || !rcCreateHeightfield(&ctx, *p.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                         cfg.cs, cfg.ch))
         return false;
     std::vector<unsigned char> areas(nt, RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(), nt, areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(),
+                            nt, areas.data());
     for (int i = 0; i < nt; ++i)
         if (!g.walkable[i]) areas[i] = RC_NULL_AREA;  // obstacles: solid, never walked on
-    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt, *p.solid,
-                              cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt,
+                              *p.solid, cfg.walkableClimb))
         return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *p.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *p.solid);
@@ -73,25 +75,30 @@ bool Voxelise(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, RecastP
 
 bool Polygonise(rcContext& ctx, const rcConfig& cfg, RecastParts& p) {
     p.compact = rcAllocCompactHeightfield();
-    if (!p.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *p.solid, *p.compact))
+    if (!p.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
+                                                 *p.solid, *p.compact))
         return false;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *p.compact)) return false;
     if (!rcBuildDistanceField(&ctx, *p.compact)) return false;
     if (!rcBuildRegions(&ctx, *p.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
     p.contours = rcAllocContourSet();
-    if (!p.contours || !rcBuildContours(&ctx, *p.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *p.contours))
+    if (!p.contours ||
+        !rcBuildContours(&ctx, *p.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *p.contours))
         return false;
     p.polys = rcAllocPolyMesh();
-    if (!p.polys || !rcBuildPolyMesh(&ctx, *p.contours, cfg.maxVertsPerPoly, *p.polys)) return false;
+    if (!p.polys || !rcBuildPolyMesh(&ctx, *p.contours, cfg.maxVertsPerPoly, *p.polys))
+        return false;
     p.detail = rcAllocPolyMeshDetail();
     return p.detail && rcBuildPolyMeshDetail(&ctx, *p.polys, *p.compact, cfg.detailSampleDist,
                                              cfg.detailSampleMaxError, *p.detail);
 }
 
-bool MakeDetourData(const rcConfig& cfg, const NavBuildSettings& s, RecastParts& p, unsigned char*& data, int& size) {
+bool MakeDetourData(const rcConfig& cfg, const NavBuildSettings& s, RecastParts& p,
+                    unsigned char*& data, int& size) {
     rcPolyMesh& pm = *p.polys;
     if (pm.npolys == 0) return false;
-    for (int i = 0; i < pm.npolys; ++i) pm.flags[i] = pm.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    for (int i = 0; i < pm.npolys; ++i)
+        pm.flags[i] = pm.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
     dtNavMeshCreateParams params;
     std::memset(&params, 0, sizeof params);
     params.verts = pm.verts;
@@ -118,7 +125,8 @@ bool MakeDetourData(const rcConfig& cfg, const NavBuildSettings& s, RecastParts&
 }
 }  // namespace
 
-std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
+std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry,
+                                        const NavBuildSettings& settings) {
     if (!geometry.HasWalkable()) return nullptr;
     rcContext ctx(false);
     rcConfig cfg = ConfigFor(geometry, settings);
@@ -150,12 +158,15 @@ NavMesh::~NavMesh() {
 dtPolyRef NavMesh::Nearest(const Vec3& p, Vec3& onMesh) const {
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, extents_, &filter_, &ref, nearest)) || !ref) return 0;
+    if (dtStatusFailed(query_->findNearestPoly(&p.x, extents_, &filter_, &ref, nearest)) || !ref)
+        return 0;
     onMesh = Vec3(nearest[0], nearest[1], nearest[2]);
     return ref;
 }
 
-bool NavMesh::ClosestPoint(const Vec3& p, Vec3& onMesh) const { return Nearest(p, onMesh) != 0; }
+bool NavMesh::ClosestPoint(const Vec3& p, Vec3& onMesh) const {
+    return Nearest(p, onMesh) != 0;
+}
 
 bool NavMesh::FindPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const {
     corners.clear();
@@ -165,7 +176,8 @@ bool NavMesh::FindPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& co
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
-    if (dtStatusFailed(query_->findPath(startRef, endRef, &from.x, &to.x, &filter_, polys, &count, kMaxPathPolys)) ||
+    if (dtStatusFailed(query_->findPath(startRef, endRef, &from.x, &to.x, &filter_, polys, &count,
+                                        kMaxPathPolys)) ||
         count == 0)
         return false;
     if (polys[count - 1] != endRef) {
@@ -176,10 +188,11 @@ bool NavMesh::FindPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& co
     }
     float straight[kMaxCorners * 3];
     int n = 0;
-    if (dtStatusFailed(query_->findStraightPath(&from.x, &to.x, polys, count, straight, nullptr, nullptr, &n,
-                                                kMaxCorners)))
+    if (dtStatusFailed(query_->findStraightPath(&from.x, &to.x, polys, count, straight, nullptr,
+                                                nullptr, &n, kMaxCorners)))
         return false;
-    for (int i = 0; i < n; ++i) corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
+    for (int i = 0; i < n; ++i)
+        corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
     return !corners.empty();
 }
 

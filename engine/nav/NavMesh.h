@@ -1,10 +1,10 @@
 #pragma once
 // Internal: a built Detour navmesh and its query. Never include from a public header.
-#include <memory>
-#include <vector>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/nav/NavBuildSettings.h"
@@ -13,9 +13,10 @@
 namespace rb::detail {
 
 class NavMesh {
-public:
+  public:
     /** Builds with Recast from geometry; nullptr when nothing walkable comes out. */
-    static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const NavBuildSettings& settings);
+    static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry,
+                                          const NavBuildSettings& settings);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -25,7 +26,7 @@ public:
     bool ClosestPoint(const Vec3& p, Vec3& onMesh) const;
     int PolygonCount() const;
 
-private:
+  private:
     NavMesh() = default;
     dtPolyRef Nearest(const Vec3& p, Vec3& onMesh) const;
 

@@ -29,8 +29,12 @@ bool NavWorld::FindPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& c
     return mesh_ && mesh_->FindPath(start, end, corners);
 }
 
-bool NavWorld::ClosestPoint(const Vec3& p, Vec3& onMesh) const { return mesh_ && mesh_->ClosestPoint(p, onMesh); }
+bool NavWorld::ClosestPoint(const Vec3& p, Vec3& onMesh) const {
+    return mesh_ && mesh_->ClosestPoint(p, onMesh);
+}
 
-int NavWorld::PolygonCount() const { return mesh_ ? mesh_->PolygonCount() : 0; }
+int NavWorld::PolygonCount() const {
+    return mesh_ ? mesh_->PolygonCount() : 0;
+}
 
 }  // namespace rb

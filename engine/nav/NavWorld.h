@@ -20,7 +20,7 @@ class NavMesh;
  * after a scene loads; NavAgents ask it for paths and re-plan when it is rebuilt.
  */
 class NavWorld : public Module {
-public:
+  public:
     NavWorld();
     ~NavWorld() override;
 
@@ -41,7 +41,7 @@ public:
     bool ClosestPoint(const Vec3& p, Vec3& onMesh) const;
     int PolygonCount() const;
 
-private:
+  private:
     std::unique_ptr<detail::NavMesh> mesh_;
     uint32_t generation_ = 0;
 };

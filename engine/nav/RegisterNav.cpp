@@ -4,6 +4,8 @@
 
 namespace rb {
 
-void RegisterNavComponents() { Registry::Global().Register<NavAgent>("NavAgent"); }
+void RegisterNavComponents() {
+    Registry::Global().Register<NavAgent>("NavAgent");
+}
 
 }  // namespace rb

@@ -5,7 +5,7 @@ namespace rb {
 
 /** An oriented box: size is the full edge lengths in local space, scaled by the object. */
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 size{1, 1, 1};
 
     void Reflect(Reflector& r) override;

@@ -13,7 +13,9 @@ namespace rb::detail {
 namespace {
 constexpr float kMinExtent = 1e-4f;
 
-float MaxOf(float a, float b) { return std::max(a, b); }
+float MaxOf(float a, float b) {
+    return std::max(a, b);
+}
 }  // namespace
 
 BulletShape::BulletShape(const ColliderShape& shape, const Vec3& scale, bool forHull) {
@@ -36,12 +38,17 @@ BulletShape::BulletShape(const ColliderShape& shape, const Vec3& scale, bool for
             float sideScale = MaxOf(s[(a + 1) % 3], s[(a + 2) % 3]);
             float r = std::max(std::abs(shape.radius) * sideScale, kMinExtent);
             float straight = std::max(std::abs(shape.height) * axisScale - 2 * r, 0.0f);
-            if (a == 0) shape_ = std::make_unique<btCapsuleShapeX>(r, straight);
-            else if (a == 2) shape_ = std::make_unique<btCapsuleShapeZ>(r, straight);
-            else shape_ = std::make_unique<btCapsuleShape>(r, straight);
+            if (a == 0)
+                shape_ = std::make_unique<btCapsuleShapeX>(r, straight);
+            else if (a == 2)
+                shape_ = std::make_unique<btCapsuleShapeZ>(r, straight);
+            else
+                shape_ = std::make_unique<btCapsuleShape>(r, straight);
             break;
         }
-        case ColliderShape::Kind::Mesh: BuildMesh(shape, s, forHull); break;
+        case ColliderShape::Kind::Mesh:
+            BuildMesh(shape, s, forHull);
+            break;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Internal: Bullet collision shapes built from ColliderShape descriptions.
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/Collider.h"
 
@@ -13,7 +13,7 @@ namespace rb::detail {
 
 /** A Bullet shape for one collider at one scale, with everything it points into. */
 class BulletShape {
-public:
+  public:
     /** Builds shape at the object's absolute scale; forHull makes meshes convex hulls. */
     BulletShape(const ColliderShape& shape, const Vec3& scale, bool forHull);
     ~BulletShape();
@@ -26,7 +26,7 @@ public:
     /** Triangle meshes with internal-edge data get their contacts smoothed. */
     bool IsTriangleMesh() const { return triangleMesh_ != nullptr; }
 
-private:
+  private:
     void BuildMesh(const ColliderShape& shape, const Vec3& scale, bool forHull);
 
     std::shared_ptr<const MeshData> meshData_;

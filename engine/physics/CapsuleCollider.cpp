@@ -18,8 +18,8 @@ ColliderShape CapsuleCollider::Shape() const {
 }
 
 bool CapsuleCollider::Matches(const ColliderShape& s) const {
-    return BaseMatches(s, ColliderShape::Kind::Capsule) && s.radius == radius && s.height == height &&
-           s.axis == (direction < 0 || direction > 2 ? 1 : direction);
+    return BaseMatches(s, ColliderShape::Kind::Capsule) && s.radius == radius &&
+           s.height == height && s.axis == (direction < 0 || direction > 2 ? 1 : direction);
 }
 
 }  // namespace rb

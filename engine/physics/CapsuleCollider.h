@@ -8,7 +8,7 @@ namespace rb {
  * object's scale along the axis scales the height, the larger of the other two the radius.
  */
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     float height = 2;
     int32_t direction = 1;

@@ -37,7 +37,7 @@ struct ColliderShape {
  * is its object's layer.
  */
 class Collider : public Component {
-public:
+  public:
     /** Reports overlaps instead of colliding. */
     bool isTrigger = false;
     /** Offset from the object's origin in local space. */
@@ -60,14 +60,14 @@ public:
     /** The enabled PhysicsBody on the same object, if any. */
     PhysicsBody* AttachedBody() const;
 
-protected:
+  protected:
     /** Fills the fields common to every kind. */
     ColliderShape BaseShape(ColliderShape::Kind kind) const;
     bool BaseMatches(const ColliderShape& s, ColliderShape::Kind kind) const {
         return s.kind == kind && s.isTrigger == isTrigger && s.center == center;
     }
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* physics_ = nullptr;
 };

@@ -55,7 +55,9 @@ void ContactTracker::Forget(uint32_t id) {
     std::erase_if(fresh_, [&](const Event& e) { return e.a.id == id || e.b.id == id; });
 }
 
-void ContactTracker::Flush() { Dispatch(); }
+void ContactTracker::Flush() {
+    Dispatch();
+}
 
 void ContactTracker::Dispatch() {
     if (dispatching_) return;
@@ -89,9 +91,12 @@ void ContactTracker::DeliverTo(const Side& self, const Side& other, Kind kind) {
         const auto& comps = obj.Components();
         if (i >= comps.size()) return;
         Component& c = *comps[i];
-        if (kind == Kind::Enter) c.OnTriggerEnter(*other.collider);
-        else if (kind == Kind::Leave) c.OnTriggerLeave(*other.collider);
-        else c.OnCollision(*other.collider);
+        if (kind == Kind::Enter)
+            c.OnTriggerEnter(*other.collider);
+        else if (kind == Kind::Leave)
+            c.OnTriggerLeave(*other.collider);
+        else
+            c.OnCollision(*other.collider);
     }
 }
 

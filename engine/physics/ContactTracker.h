@@ -16,7 +16,7 @@ namespace rb::detail {
 struct ColliderLink;
 
 class ContactTracker {
-public:
+  public:
     /** Starts collecting the pairs of one step. */
     void BeginStep() { ++stamp_; }
     /** a and b overlap (one is a trigger) or touch (both solid) in this step. */
@@ -32,7 +32,7 @@ public:
     void Flush();
     size_t PairCount() const { return pairs_.size(); }
 
-private:
+  private:
     enum class Kind { Enter, Leave, Collision };
     struct Side {
         Collider* collider = nullptr;

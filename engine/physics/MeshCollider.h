@@ -13,7 +13,7 @@ namespace rb {
  * mesh collides as the convex hull of its points.
  */
 class MeshCollider : public Collider {
-public:
+  public:
     using MeshSource = std::function<std::shared_ptr<const MeshData>(const SceneObject&)>;
 
     bool convex = false;
@@ -29,7 +29,7 @@ public:
     /** Where colliders without a mesh of their own look for one (nullptr: nowhere). */
     static void SetMeshSource(MeshSource source) { Source() = std::move(source); }
 
-private:
+  private:
     static MeshSource& Source();
     std::shared_ptr<const MeshData> mesh_;
 };

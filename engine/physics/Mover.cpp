@@ -10,7 +10,7 @@ namespace rb {
 namespace {
 /** Steps of 0.02 s and float positions do not sum exactly. */
 constexpr float kSlack = 1e-5f;
-}
+}  // namespace
 
 void Mover::Reflect(Reflector& r) {
     r.Field("points", points);

@@ -13,7 +13,7 @@ namespace rb {
  * moving object) or, without markers, the points.
  */
 class Mover : public Component {
-public:
+  public:
     std::vector<Vec3> points;
     std::vector<Ref<SceneObject>> markers;
     /** Metres per second along the route. */
@@ -29,7 +29,7 @@ public:
 
     const std::vector<Vec3>& Route() const { return route_; }
 
-private:
+  private:
     void Advance(float dt);
     void NextTarget();
 

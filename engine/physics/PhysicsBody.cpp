@@ -53,10 +53,18 @@ void PhysicsBody::SetAngularVelocity(const Vec3& velocity) {
 
 void PhysicsBody::Pushes::Add(const Vec3& v, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: force += v; break;
-        case ForceMode::Acceleration: acceleration += v; break;
-        case ForceMode::Impulse: impulse += v; break;
-        case ForceMode::VelocityChange: change += v; break;
+        case ForceMode::Force:
+            force += v;
+            break;
+        case ForceMode::Acceleration:
+            acceleration += v;
+            break;
+        case ForceMode::Impulse:
+            impulse += v;
+            break;
+        case ForceMode::VelocityChange:
+            change += v;
+            break;
     }
 }
 
@@ -70,9 +78,13 @@ void PhysicsBody::AddTorque(const Vec3& torque, ForceMode mode) {
     Wake();
 }
 
-bool PhysicsBody::IsSleeping() const { return sim_ && !sim_->rigid->isActive(); }
+bool PhysicsBody::IsSleeping() const {
+    return sim_ && !sim_->rigid->isActive();
+}
 
-void PhysicsBody::WakeUp() { Wake(); }
+void PhysicsBody::WakeUp() {
+    Wake();
+}
 
 void PhysicsBody::Wake() {
     if (sim_) sim_->rigid->activate(true);

@@ -9,7 +9,7 @@ class PhysicsWorld;
 namespace detail {
 class PhysicsScene;
 struct PhysicsObject;
-}
+}  // namespace detail
 
 /** How AddForce interprets its vector. */
 enum class ForceMode : int32_t {
@@ -30,7 +30,7 @@ enum class ForceMode : int32_t {
  * bodies out of the way. Drag scales the velocity by 1/(1 + drag·dt) each step.
  */
 class PhysicsBody : public Component {
-public:
+  public:
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
@@ -56,12 +56,15 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
-private:
+  private:
     friend class detail::PhysicsScene;
     /** What was added for the next step, summed by mode. */
     struct Pushes {
         Vec3 force{0, 0, 0}, acceleration{0, 0, 0}, impulse{0, 0, 0}, change{0, 0, 0};
-        bool Any() const { return force != Vec3(0) || acceleration != Vec3(0) || impulse != Vec3(0) || change != Vec3(0); }
+        bool Any() const {
+            return force != Vec3(0) || acceleration != Vec3(0) || impulse != Vec3(0) ||
+                   change != Vec3(0);
+        }
         void Add(const Vec3& v, ForceMode mode);
     };
     void Wake();

@@ -1,10 +1,10 @@
 #pragma once
 // Internal: what the physics world keeps for each object that has a body or colliders. Never
 // include from a public header (it pulls in Bullet).
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletShape.h"
@@ -76,7 +76,8 @@ struct PhysicsObject {
     Vec3 carryAngular{0, 0, 0};
     bool carried = false;
     bool teleport = false;
-    /** A static collider below a body: the body's write-back moves it, so it is followed every step. */
+    /** A static collider below a body: the body's write-back moves it, so it is followed every
+     * step. */
     bool underBody = false;
     bool pending = false;
     /** The sync pass that last looked at it: once per pass. */

@@ -34,14 +34,20 @@ bool HasBodyAbove(const SceneObject& obj) {
 
 int GroupMask(int group) {
     switch (group) {
-        case kGroupKinematic: return kGroupDynamic | kGroupKinematicTrigger | kGroupStaticTrigger;
-        case kGroupStatic: return kGroupDynamic | kGroupKinematicTrigger;
-        case kGroupStaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupKinematicTrigger;
-        default: return kAllGroups;
+        case kGroupKinematic:
+            return kGroupDynamic | kGroupKinematicTrigger | kGroupStaticTrigger;
+        case kGroupStatic:
+            return kGroupDynamic | kGroupKinematicTrigger;
+        case kGroupStaticTrigger:
+            return kGroupDynamic | kGroupKinematic | kGroupKinematicTrigger;
+        default:
+            return kAllGroups;
     }
 }
 
-btTransform PoseOf(const SceneObject& obj) { return ToBt(obj.Position(), obj.Rotation()); }
+btTransform PoseOf(const SceneObject& obj) {
+    return ToBt(obj.Position(), obj.Rotation());
+}
 
 btTransform Offset(const ColliderLink& link) {
     return btTransform(btQuaternion::getIdentity(), ToBt(link.built->Offset()));
@@ -56,7 +62,9 @@ ColliderLink* LinkOf(const SimBinding& b, int childIndex) {
 }
 
 /** A body without solid colliders carries a stand-in shape that meets nothing. */
-bool IsPlaceholder(const SimBinding& b) { return !b.single && b.object->solids.empty(); }
+bool IsPlaceholder(const SimBinding& b) {
+    return !b.single && b.object->solids.empty();
+}
 
 bool SeamEligible(const ColliderLink& link) {
     return !link.shape.isTrigger &&
@@ -73,7 +81,7 @@ Vec3 RotationVector(const Quat& dq) {
 
 /** Broadphase filter: the group table, and no pairs inside one body. */
 class PairFilter : public btOverlapFilterCallback {
-public:
+  public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
@@ -83,7 +91,7 @@ public:
         return !PartOfOneBody(*b0->object, *b1->object) && !PartOfOneBody(*b1->object, *b0->object);
     }
 
-private:
+  private:
     /** Same object, or a bodiless collider below a body (it moves with it, as its part). */
     static bool PartOfOneBody(const PhysicsObject& a, const PhysicsObject& b) {
         if (&a == &b) return true;
@@ -92,7 +100,7 @@ private:
 };
 
 class WakeCallback : public btBroadphaseAabbCallback {
-public:
+  public:
     bool process(const btBroadphaseProxy* proxy) override {
         auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!obj->isStaticOrKinematicObject()) obj->activate(true);
@@ -108,35 +116,39 @@ bool PassesFilter(const btCollisionObject* obj, uint32_t layerMask, bool withTri
 }
 
 class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
-public:
+  public:
     RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
         : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PassesFilter(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+        return PassesFilter(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_,
+                            triggers_);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
         if (r.m_hitFraction <= 0) return m_closestHitFraction;  // started inside it
         childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
     int childIndex = -1;
 
-private:
+  private:
     uint32_t mask_;
     bool triggers_;
 };
 
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
-public:
+  public:
     OverlapCallback(const btCollisionObject* probe, uint32_t mask) : probe_(probe), mask_(mask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return PassesFilter(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, true);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
         if (cp.getDistance() > 0) return 0;
         bool firstIsProbe = w0->getCollisionObject() == probe_;
-        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* other =
+            firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
         ColliderLink* link = LinkOf(*BindingOf(other), firstIsProbe ? index1 : index0);
         if (link && std::find(found.begin(), found.end(), link->collider) == found.end())
             found.push_back(link->collider);
@@ -144,7 +156,7 @@ public:
     }
     std::vector<Collider*> found;
 
-private:
+  private:
     const btCollisionObject* probe_;
     uint32_t mask_;
 };
@@ -167,14 +179,15 @@ PhysicsScene::PhysicsScene()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<PairFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
     world_->setGravity(btVector3(0, 0, 0));  // gravity is integrated per body with drag
     // Keep contacts within a fixed distance, whatever the size of the shapes: with Bullet's
     // size-relative threshold a 0.1 m ball loses all contact for a step where the rounded
     // edges of two floor tiles meet.
-    dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() &
-                                    ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+    dispatcher_->setDispatcherFlags(
+        dispatcher_->getDispatcherFlags() &
+        ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     SeamContacts::Install();
@@ -203,7 +216,8 @@ void PhysicsScene::ReleaseIfEmpty(PhysicsObject& po) {
     std::erase(pending_, &po);
     std::erase(watched_, &po);
     byObject_.erase(po.object);
-    std::erase_if(objects_, [&](const std::unique_ptr<PhysicsObject>& p) { return p.get() == &po; });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<PhysicsObject>& p) { return p.get() == &po; });
 }
 
 void PhysicsScene::AddCollider(Collider& c) {
@@ -266,13 +280,17 @@ void PhysicsScene::RemoveBody(PhysicsBody& b) {
 // Building
 
 bool PhysicsScene::NeedsRebuild(const PhysicsObject& po, bool moved, bool checkFields) const {
-    Motion want = !po.body ? Motion::Static : po.body->isKinematic ? Motion::Kinematic : Motion::Dynamic;
+    Motion want = !po.body               ? Motion::Static
+                  : po.body->isKinematic ? Motion::Kinematic
+                                         : Motion::Dynamic;
     if (want != po.motion) return true;
     if (moved && po.object->LossyScale() != po.scale) return true;
     if (!checkFields && !moved) return false;
     for (const ColliderLink* link : po.colliders) {
         const Collider& c = *link->collider;
-        if (c.friction != link->friction || c.bounciness != link->bounciness || !c.Matches(link->shape)) return true;
+        if (c.friction != link->friction || c.bounciness != link->bounciness ||
+            !c.Matches(link->shape))
+            return true;
     }
     return false;
 }
@@ -281,12 +299,15 @@ void PhysicsScene::Build(PhysicsObject& po) {
     Teardown(po);
     po.dirty = false;
     po.scale = po.object->LossyScale();
-    po.motion = !po.body ? Motion::Static : po.body->isKinematic ? Motion::Kinematic : Motion::Dynamic;
+    po.motion = !po.body               ? Motion::Static
+                : po.body->isKinematic ? Motion::Kinematic
+                                       : Motion::Dynamic;
     for (ColliderLink* link : po.colliders) {
         link->shape = link->collider->Shape();
         link->friction = link->collider->friction;
         link->bounciness = link->collider->bounciness;
-        link->built = std::make_unique<BulletShape>(link->shape, po.scale, po.motion == Motion::Dynamic);
+        link->built =
+            std::make_unique<BulletShape>(link->shape, po.scale, po.motion == Motion::Dynamic);
     }
     if (po.body) {
         BuildBody(po);
@@ -305,9 +326,11 @@ btCollisionShape* PhysicsScene::BodyShape(PhysicsObject& po) {
         po.placeholder = std::make_unique<btSphereShape>(0.5f);
         return po.placeholder.get();
     }
-    if (po.solids.size() == 1 && po.solids[0]->built->Offset() == Vec3(0)) return po.solids[0]->built->Get();
+    if (po.solids.size() == 1 && po.solids[0]->built->Offset() == Vec3(0))
+        return po.solids[0]->built->Get();
     po.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(po.solids.size()));
-    for (ColliderLink* link : po.solids) po.compound->addChildShape(Offset(*link), link->built->Get());
+    for (ColliderLink* link : po.solids)
+        po.compound->addChildShape(Offset(*link), link->built->Get());
     return po.compound.get();
 }
 
@@ -337,15 +360,18 @@ void PhysicsScene::BuildBody(PhysicsObject& po) {
         btVector3 lo, hi;
         shape->getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 half = (hi - lo) * 0.5f;
-        btScalar smallest = std::max(std::min(half.x(), std::min(half.y(), half.z())), btScalar(1e-3));
+        btScalar smallest =
+            std::max(std::min(half.x(), std::min(half.y(), half.z())), btScalar(1e-3));
         po.rigid->setCcdMotionThreshold(smallest * 0.5f);
         po.rigid->setCcdSweptSphereRadius(smallest * 0.9f);
     } else {
-        po.rigid->setCollisionFlags(po.rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        po.rigid->setCollisionFlags(po.rigid->getCollisionFlags() |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
         po.rigid->setActivationState(DISABLE_DEACTIVATION);
         group = kGroupKinematic;
         mask = po.solids.empty() ? 0 : GroupMask(group);
-        if (std::any_of(po.solids.begin(), po.solids.end(), [](auto* l) { return SeamEligible(*l); }))
+        if (std::any_of(po.solids.begin(), po.solids.end(),
+                        [](auto* l) { return SeamEligible(*l); }))
             po.rigid->setCollisionFlags(po.rigid->getCollisionFlags() |
                                         btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     }
@@ -359,7 +385,8 @@ void PhysicsScene::AddFollower(PhysicsObject& po, ColliderLink& link) {
     link.own = std::make_unique<btCollisionObject>();
     btCollisionObject& obj = *link.own;
     obj.setCollisionShape(link.built->Get());
-    obj.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    obj.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
     obj.setActivationState(DISABLE_DEACTIVATION);
     obj.setWorldTransform(po.rigid->getWorldTransform() * Offset(link));
     obj.setUserPointer(&link.binding);
@@ -393,7 +420,8 @@ void PhysicsScene::Teardown(PhysicsObject& po) {
         if (po.body) {
             if (po.motion == Motion::Dynamic) {
                 po.body->velocity_ = FromBt(po.rigid->getLinearVelocity()) - po.carryLinear;
-                po.body->angularVelocity_ = FromBt(po.rigid->getAngularVelocity()) - po.carryAngular;
+                po.body->angularVelocity_ =
+                    FromBt(po.rigid->getAngularVelocity()) - po.carryAngular;
             }
             po.body->sim_ = nullptr;
         }
@@ -429,7 +457,8 @@ void PhysicsScene::SyncAll(float dt, bool step) {
     }
     if (!owner_ || owner_->TransformEpoch() != epoch_) {
         // Something moved besides the bodies: look at every object's transform.
-        for (size_t i = 0; i < objects_.size(); ++i) Sync(*objects_[i], dt, step, Watched(*objects_[i]));
+        for (size_t i = 0; i < objects_.size(); ++i)
+            Sync(*objects_[i], dt, step, Watched(*objects_[i]));
     } else {
         SyncWatched(dt, step);
     }
@@ -516,9 +545,11 @@ void PhysicsScene::MoveStatic(PhysicsObject& po) {
 void PhysicsScene::MoveKinematic(PhysicsObject& po, float dt) {
     btTransform pose = PoseOf(*po.object);
     // Bullet derives the body's velocity from its last step's pose to this one.
-    btScalar travel = (pose.getOrigin() - po.rigid->getInterpolationWorldTransform().getOrigin()).length();
+    btScalar travel =
+        (pose.getOrigin() - po.rigid->getInterpolationWorldTransform().getOrigin()).length();
     po.rigid->setWorldTransform(pose);
-    if (po.teleport || travel > kMaxSmoothSpeed * dt) po.rigid->setInterpolationWorldTransform(pose);
+    if (po.teleport || travel > kMaxSmoothSpeed * dt)
+        po.rigid->setInterpolationWorldTransform(pose);
     world_->updateSingleAabb(po.rigid.get());
     PlaceFollowers(po);
     Record(po);
@@ -527,7 +558,8 @@ void PhysicsScene::MoveKinematic(PhysicsObject& po, float dt) {
 void PhysicsScene::MoveDynamic(PhysicsObject& po, float dt, bool step) {
     SceneObject& obj = *po.object;
     bool onlyParentMoved = !po.teleport && obj.Parent() && obj.Parent() == po.parent &&
-                           obj.LocalPosition() == po.localPosition && obj.LocalRotation() == po.localRotation;
+                           obj.LocalPosition() == po.localPosition &&
+                           obj.LocalRotation() == po.localRotation;
     if (onlyParentMoved) {
         if (!step) return;  // the next step carries it along
         if (Ride(po, dt)) return;
@@ -552,7 +584,8 @@ bool PhysicsScene::Ride(PhysicsObject& po, float dt) {
     Vec3 linear = FromBt(pose.getOrigin() - current.getOrigin()) / dt;
     if (glm::length(linear) > kMaxSmoothSpeed) return false;
     po.carryLinear = linear;
-    po.carryAngular = RotationVector(obj.Rotation() * glm::inverse(FromBt(current.getRotation()))) / dt;
+    po.carryAngular =
+        RotationVector(obj.Rotation() * glm::inverse(FromBt(current.getRotation()))) / dt;
     po.carried = true;
     po.rigid->setWorldTransform(pose);
     po.rigid->setInterpolationWorldTransform(pose);
@@ -592,7 +625,8 @@ void PhysicsScene::Integrate(PhysicsObject& po, float dt) {
         if (b.useGravity) v += gravity * dt;
         v *= 1.0f / (1.0f + std::max(b.drag, 0.0f) * dt);
         btVector3 w = r.getAngularVelocity();
-        w += r.getInvInertiaTensorWorld() * ToBt(ang.force * dt + ang.impulse) + ToBt(ang.acceleration * dt + ang.change);
+        w += r.getInvInertiaTensorWorld() * ToBt(ang.force * dt + ang.impulse) +
+             ToBt(ang.acceleration * dt + ang.change);
         w *= 1.0f / (1.0f + std::max(b.angularDrag, 0.0f) * dt);
         r.setLinearVelocity(ToBt(v));
         r.setAngularVelocity(w);
@@ -686,8 +720,9 @@ void PhysicsScene::Step(float dt) {
     CollectContacts();
 }
 
-std::optional<RaycastHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                uint32_t layerMask, bool hitTriggers) {
+std::optional<RaycastHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, uint32_t layerMask,
+                                                bool hitTriggers) {
     float dirLength = glm::length(direction);
     if (!(dirLength > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
     SyncAll(Time::kPhysicsStep, false);
@@ -707,7 +742,8 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& 
     return hit;
 }
 
-std::vector<Collider*> PhysicsScene::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask) {
+std::vector<Collider*> PhysicsScene::OverlapSphere(const Vec3& center, float radius,
+                                                   uint32_t layerMask) {
     if (!(radius > 0)) return {};
     SyncAll(Time::kPhysicsStep, false);
     btSphereShape sphere(radius);

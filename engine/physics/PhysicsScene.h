@@ -1,11 +1,11 @@
 #pragma once
 // Internal: the Bullet world behind PhysicsWorld, and how scene objects map onto it.
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsObject.h"
@@ -14,7 +14,7 @@
 namespace rb::detail {
 
 class PhysicsScene {
-public:
+  public:
     PhysicsScene();
     ~PhysicsScene();
     PhysicsScene(const PhysicsScene&) = delete;
@@ -35,7 +35,7 @@ public:
 
     Vec3 gravity{0, -9.81f, 0};
 
-private:
+  private:
     PhysicsObject& Acquire(SceneObject& obj);
     void ReleaseIfEmpty(PhysicsObject& po);
 
@@ -55,7 +55,9 @@ private:
     void SyncWatched(float dt, bool step);
     const std::vector<PhysicsObject*>& WatchedObjects();
     void MarkPending(PhysicsObject& po);
-    static bool Watched(const PhysicsObject& po) { return po.motion != Motion::Static || po.underBody; }
+    static bool Watched(const PhysicsObject& po) {
+        return po.motion != Motion::Static || po.underBody;
+    }
     void MoveStatic(PhysicsObject& po);
     void MoveKinematic(PhysicsObject& po, float dt);
     void MoveDynamic(PhysicsObject& po, float dt, bool step);

@@ -36,7 +36,7 @@ struct RaycastHit {
  * are delivered.
  */
 class PhysicsWorld : public Module {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     PhysicsWorld();
@@ -52,10 +52,13 @@ public:
      * layer in layerMask (by default all but IgnoreRaycast). Triggers are ignored unless
      * hitTriggers; a collider that contains the origin is not hit.
      */
-    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
-                                      uint32_t layerMask = Layers::kRaycastMask, bool hitTriggers = false);
+    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction,
+                                      float maxDistance = kInfinity,
+                                      uint32_t layerMask = Layers::kRaycastMask,
+                                      bool hitTriggers = false);
     /** Every collider (triggers included) that overlaps the sphere, each once. */
-    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = Layers::kAllMask);
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
+                                         uint32_t layerMask = Layers::kAllMask);
 
     /**
      * Moves an object to a world position as a jump rather than a motion: kinematic bodies get
@@ -78,7 +81,7 @@ public:
     /** Number of steps run so far. */
     uint64_t StepCount() const { return steps_; }
 
-private:
+  private:
     std::unique_ptr<detail::PhysicsScene> scene_;
     uint64_t steps_ = 0;
 };

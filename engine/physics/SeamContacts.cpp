@@ -24,7 +24,8 @@ constexpr btScalar kOnFace = 1 - 1e-6f;
 bool IsSeamCandidate(const btCollisionObjectWrapper* w) {
     const btCollisionObject* obj = w->getCollisionObject();
     return (obj->getCollisionFlags() & btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK) &&
-           obj->isStaticOrKinematicObject() && w->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+           obj->isStaticOrKinematicObject() &&
+           w->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
 }
 
 bool IsTriangleOfMesh(const btCollisionObjectWrapper* w) {
@@ -40,7 +41,8 @@ void FaceOf(const btVector3& localDir, int& axis, btScalar& sign) {
 }
 
 /** True when q (world) lies on the face of the box along axis/sign, within the tolerance. */
-bool OnFace(const btTransform& t, const btVector3& half, int axis, btScalar sign, const btVector3& q) {
+bool OnFace(const btTransform& t, const btVector3& half, int axis, btScalar sign,
+            const btVector3& q) {
     btVector3 local = t.invXform(q);
     if (std::abs(local[axis] - sign * half[axis]) > kPlaneTolerance) return false;
     for (int i = 0; i < 3; ++i)
@@ -61,10 +63,13 @@ bool HasFaceThrough(const btCollisionObject* obj, const btVector3& q, const btVe
         return OnFace(t, half, axis, sign, q);
     };
     const btCollisionShape* shape = obj->getCollisionShape();
-    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return test(shape, obj->getWorldTransform());
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE)
+        return test(shape, obj->getWorldTransform());
     auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i)
-        if (test(compound->getChildShape(i), obj->getWorldTransform() * compound->getChildTransform(i))) return true;
+        if (test(compound->getChildShape(i),
+                 obj->getWorldTransform() * compound->getChildTransform(i)))
+            return true;
     return false;
 }
 
@@ -74,17 +79,21 @@ struct NeighbourQuery : btBroadphaseAabbCallback {
     bool found = false;
     bool process(const btBroadphaseProxy* proxy) override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj == self || !obj->isStaticOrKinematicObject() || !obj->hasContactResponse()) return true;
+        if (obj == self || !obj->isStaticOrKinematicObject() || !obj->hasContactResponse())
+            return true;
         found = HasFaceThrough(obj, q, normal);
         return !found;
     }
 };
 }  // namespace
 
-void SeamContacts::Install() { gContactAddedCallback = &SeamContacts::OnContactAdded; }
+void SeamContacts::Install() {
+    gContactAddedCallback = &SeamContacts::OnContactAdded;
+}
 
-bool SeamContacts::OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
-                                  const btCollisionObjectWrapper* w1, int part1, int index1) {
+bool SeamContacts::OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0,
+                                  int part0, int index0, const btCollisionObjectWrapper* w1,
+                                  int part1, int index1) {
     (void)part0;
     (void)index0;
     if (IsTriangleOfMesh(w1)) {
@@ -107,7 +116,8 @@ void SeamContacts::SmoothTriangle(btManifoldPoint& cp, const btCollisionObjectWr
     // flat joint), the contact is taken again along it.
     auto* tri = static_cast<const btTriangleShape*>(triWrap->getCollisionShape());
     const btTransform& t = triWrap->getWorldTransform();
-    btVector3 faceN = t.getBasis() * (tri->m_vertices1[1] - tri->m_vertices1[0]).cross(tri->m_vertices1[2] - tri->m_vertices1[0]);
+    btVector3 faceN = t.getBasis() * (tri->m_vertices1[1] - tri->m_vertices1[0])
+                                         .cross(tri->m_vertices1[2] - tri->m_vertices1[0]);
     if (faceN.length2() <= 0) return;
     faceN.normalize();
     if (faceN.dot(cp.m_normalWorldOnB) < 0) faceN = -faceN;
@@ -118,7 +128,8 @@ void SeamContacts::SmoothTriangle(btManifoldPoint& cp, const btCollisionObjectWr
 void SeamContacts::Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* boxWrap,
                         const btCollisionObjectWrapper* otherWrap, bool boxIsB) {
     const btTransform& t = boxWrap->getWorldTransform();
-    btVector3 half = static_cast<const btBoxShape*>(boxWrap->getCollisionShape())->getHalfExtentsWithMargin();
+    btVector3 half =
+        static_cast<const btBoxShape*>(boxWrap->getCollisionShape())->getHalfExtentsWithMargin();
     btVector3 outward = boxIsB ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
     btVector3 localN = t.getBasis().transpose() * outward;
     int axis;
@@ -135,14 +146,16 @@ void SeamContacts::Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* box
     btScalar height = (ot.getOrigin() - facePoint).dot(faceN);
     if (height <= 0) return;
     btVector3 q = ot.getOrigin() - faceN * height;
-    if (!OnFace(t, half, axis, sign, q) && !CoveredByNeighbour(q, faceN, boxWrap->getCollisionObject())) return;
+    if (!OnFace(t, half, axis, sign, q) &&
+        !CoveredByNeighbour(q, faceN, boxWrap->getCollisionObject()))
+        return;
 
     Rederive(cp, boxWrap, otherWrap, boxIsB, faceN, facePoint);
 }
 
 void SeamContacts::Rederive(btManifoldPoint& cp, const btCollisionObjectWrapper* surfaceWrap,
-                            const btCollisionObjectWrapper* otherWrap, bool surfaceIsB, const btVector3& faceN,
-                            const btVector3& facePoint) {
+                            const btCollisionObjectWrapper* otherWrap, bool surfaceIsB,
+                            const btVector3& faceN, const btVector3& facePoint) {
     // The contact along the face normal, from the other shape's deepest point below it.
     if (!otherWrap->getCollisionShape()->isConvex()) return;
     const btTransform& ot = otherWrap->getWorldTransform();
@@ -162,7 +175,8 @@ void SeamContacts::Rederive(btManifoldPoint& cp, const btCollisionObjectWrapper*
     cp.m_localPointB = b->getWorldTransform().invXform(cp.m_positionWorldOnB);
 }
 
-bool SeamContacts::CoveredByNeighbour(const btVector3& q, const btVector3& normal, const btCollisionObject* self) {
+bool SeamContacts::CoveredByNeighbour(const btVector3& q, const btVector3& normal,
+                                      const btCollisionObject* self) {
     if (!world_) return false;
     NeighbourQuery query;
     query.self = self;

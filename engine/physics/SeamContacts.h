@@ -13,23 +13,25 @@ namespace rb::detail {
  * alone, so balls still roll off them. Triangle meshes use Bullet's internal-edge data.
  */
 class SeamContacts {
-public:
+  public:
     /** Installs the contact callback (process-wide, idempotent). */
     static void Install();
     /** The world whose broadphase finds neighbouring pieces while it steps. */
     static void SetWorld(btCollisionWorld* world) { world_ = world; }
 
-private:
-    static bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
-                               const btCollisionObjectWrapper* w1, int part1, int index1);
+  private:
+    static bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0,
+                               int index0, const btCollisionObjectWrapper* w1, int part1,
+                               int index1);
     static void SmoothTriangle(btManifoldPoint& cp, const btCollisionObjectWrapper* tri,
                                const btCollisionObjectWrapper* other, int part, int index);
-    static void Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* box, const btCollisionObjectWrapper* other,
-                     bool boxIsB);
+    static void Snap(btManifoldPoint& cp, const btCollisionObjectWrapper* box,
+                     const btCollisionObjectWrapper* other, bool boxIsB);
     static void Rederive(btManifoldPoint& cp, const btCollisionObjectWrapper* surface,
-                         const btCollisionObjectWrapper* other, bool surfaceIsB, const btVector3& faceN,
-                         const btVector3& facePoint);
-    static bool CoveredByNeighbour(const btVector3& q, const btVector3& normal, const btCollisionObject* self);
+                         const btCollisionObjectWrapper* other, bool surfaceIsB,
+                         const btVector3& faceN, const btVector3& facePoint);
+    static bool CoveredByNeighbour(const btVector3& q, const btVector3& normal,
+                                   const btCollisionObject* self);
     static inline btCollisionWorld* world_ = nullptr;
 };
 

@@ -5,7 +5,7 @@ namespace rb {
 
 /** A sphere; its radius is scaled by the largest axis of the object's scale. */
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
 
     void Reflect(Reflector& r) override;

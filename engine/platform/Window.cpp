@@ -80,7 +80,8 @@ void PinLoadedLibraries() {
 #if defined(__linux__)
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);
@@ -148,7 +149,8 @@ struct Window::Impl {
     void Pace() {
         bool probing = vsyncRequested && probeFrames <= kVsyncProbeFrames;
         if (!pacing || vsyncHonoured || probing) return;
-        auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kCapFps));
+        auto frame = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / kCapFps));
         auto due = lastSwap + frame;
         auto now = Clock::now();
         if (due > now) std::this_thread::sleep_until(due);
@@ -160,7 +162,9 @@ Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std::string& error) {
     if (NoDisplayToOpen()) {
-        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER=offscreen renders without one)";
+        error =
+            "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER=offscreen "
+            "renders without one)";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
@@ -178,13 +182,15 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
     }
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SetContextAttributes(PreferGles() ? GlFlavour::Es30 : GlFlavour::Desktop33);
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    w, h, flags);
     if (!impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    bool ok = PreferGles() ? impl->TryContext(GlFlavour::Es30)
-                           : impl->TryContext(GlFlavour::Desktop33) || impl->TryContext(GlFlavour::Es30);
+    bool ok = PreferGles()
+                  ? impl->TryContext(GlFlavour::Es30)
+                  : impl->TryContext(GlFlavour::Desktop33) || impl->TryContext(GlFlavour::Es30);
     if (!ok) {
         error = "no OpenGL 3.3 or OpenGL ES 3.0 context can be had on this display";
         return nullptr;
@@ -220,12 +226,26 @@ float Window::PixelRatio() const {
     return size.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(size.x) : 1.0f;
 }
 
-GlFlavour Window::Flavour() const { return impl_->flavour; }
-bool Window::VsyncHonoured() const { return impl_->vsyncHonoured; }
-void Window::SetFramePacing(bool on) { impl_->pacing = on; }
-bool Window::IsOffscreen() const { return impl_->offscreen; }
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
-void* Window::NativeHandle() const { return impl_->window; }
-uint32_t Window::Id() const { return SDL_GetWindowID(impl_->window); }
+GlFlavour Window::Flavour() const {
+    return impl_->flavour;
+}
+bool Window::VsyncHonoured() const {
+    return impl_->vsyncHonoured;
+}
+void Window::SetFramePacing(bool on) {
+    impl_->pacing = on;
+}
+bool Window::IsOffscreen() const {
+    return impl_->offscreen;
+}
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+void* Window::NativeHandle() const {
+    return impl_->window;
+}
+uint32_t Window::Id() const {
+    return SDL_GetWindowID(impl_->window);
+}
 
 }  // namespace rb

@@ -16,7 +16,7 @@ enum class GlFlavour { Desktop33, Es30 };
  * the SDL event queue and reaches the SDL window through NativeHandle.
  */
 class Window {
-public:
+  public:
     /**
      * Opens a window of w x h window units. Returns nullptr and a one-line reason in error when
      * there is no display (SDL_VIDEODRIVER=offscreen is honoured as a display) or no GL 3.3 /
@@ -51,7 +51,7 @@ public:
     /** The SDL window id that events carry. */
     uint32_t Id() const;
 
-private:
+  private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -21,16 +21,22 @@ void Camera::Reflect(Reflector& r) {
     r.Field("fogAmount", fogAmount);
 }
 
-void Camera::OnEnable() { RenderRegistry::Track(*this); }
-void Camera::OnDisable() { RenderRegistry::Untrack(*this); }
+void Camera::OnEnable() {
+    RenderRegistry::Track(*this);
+}
+void Camera::OnDisable() {
+    RenderRegistry::Untrack(*this);
+}
 
-Mat4 Camera::View() const { return ViewFromPose(Object().Position(), Object().Rotation()); }
+Mat4 Camera::View() const {
+    return ViewFromPose(Object().Position(), Object().Rotation());
+}
 
 Mat4 Camera::Projection(float aspect) const {
     float nearPlane = std::max(nearClip, 1e-4f);
     float farPlane = std::max(farClip, nearPlane * 1.001f);
-    return glm::perspective(glm::radians(glm::clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f), nearPlane,
-                            farPlane);
+    return glm::perspective(glm::radians(glm::clamp(fieldOfView, 1.0f, 179.0f)),
+                            std::max(aspect, 1e-4f), nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewport(const Vec3& world, float aspect) const {

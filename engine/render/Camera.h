@@ -12,7 +12,7 @@ enum class CameraClear : int32_t { Sky = 0, SolidColor = 1 };
  * carries the frame's sky and the fog that fades far things into the horizon.
  */
 class Camera : public Component {
-public:
+  public:
     /** Vertical field of view in degrees. */
     float fieldOfView = 60;
     float nearClip = 0.1f;
@@ -42,7 +42,7 @@ public:
     /** The ray through a viewport point (0..1 from the top-left): origin on the near plane. */
     void ViewportRay(const Vec2& viewport, float aspect, Vec3& origin, Vec3& direction) const;
 
-private:
+  private:
     friend class RenderRegistry;
     int renderSlot_ = -1;
 };

@@ -17,9 +17,15 @@ void DirectionalLight::Reflect(Reflector& r) {
     r.Field("shadowDistance", shadowDistance);
 }
 
-void DirectionalLight::OnEnable() { RenderRegistry::Track(*this); }
-void DirectionalLight::OnDisable() { RenderRegistry::Untrack(*this); }
+void DirectionalLight::OnEnable() {
+    RenderRegistry::Track(*this);
+}
+void DirectionalLight::OnDisable() {
+    RenderRegistry::Untrack(*this);
+}
 
-Vec3 DirectionalLight::Direction() const { return glm::normalize(Object().Forward()); }
+Vec3 DirectionalLight::Direction() const {
+    return glm::normalize(Object().Forward());
+}
 
 }  // namespace rb

@@ -8,7 +8,7 @@ namespace rb {
  * around the camera, and the hemisphere ambient light that keeps shaded sides bright.
  */
 class DirectionalLight : public Component {
-public:
+  public:
     Color color{1.0f, 0.97f, 0.92f, 1};
     float intensity = 1.0f;
     Color ambientSkyColor{0.66f, 0.76f, 0.92f, 1};
@@ -28,7 +28,7 @@ public:
     /** The direction light travels (unit). */
     Vec3 Direction() const;
 
-private:
+  private:
     friend class RenderRegistry;
     int renderSlot_ = -1;
 };

@@ -11,7 +11,8 @@ namespace rb {
 namespace {
 constexpr float kParticleShape = 2;
 
-void Quad(std::vector<EffectVertex>& out, const Vec3 p[4], const Vec2 uv[4], float shape, uint32_t color) {
+void Quad(std::vector<EffectVertex>& out, const Vec3 p[4], const Vec2 uv[4], float shape,
+          uint32_t color) {
     static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) out.push_back({p[i], uv[i], shape, color});
 }
@@ -40,7 +41,8 @@ void AddLine(const LineRenderer& line, const Vec3& eye, std::vector<EffectVertex
     }
 }
 
-void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up, std::vector<EffectVertex>& out) {
+void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up,
+                  std::vector<EffectVertex>& out) {
     const Mat4* toWorld = fx.worldSpace ? nullptr : &fx.Object().LocalToWorld();
     static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const Particle& p : fx.Particles()) {

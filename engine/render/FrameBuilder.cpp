@@ -19,7 +19,9 @@ constexpr uint32_t kDoubleSided = 2;
 /** How far towards the light (beyond the shadowed area) casters are still caught. */
 constexpr float kShadowCasterReach = 80;
 
-Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c) * scale; }
+Vec3 Rgb(const Color& c, float scale = 1) {
+    return Vec3(c) * scale;
+}
 
 float MaxScale(const Mat4& m) {
     float s = std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
@@ -29,7 +31,8 @@ float MaxScale(const Mat4& m) {
 
 InstanceData MakeInstance(const Mat4& model, const MeshRenderer& r, bool textured) {
     const Material& m = r.material;
-    float flags = (textured ? kInstanceTextured : 0) + (r.receiveShadows ? kInstanceReceivesShadows : 0);
+    float flags =
+        (textured ? kInstanceTextured : 0) + (r.receiveShadows ? kInstanceReceivesShadows : 0);
     InstanceData d;
     d.model = model;
     d.colorA = m.color;
@@ -42,12 +45,15 @@ InstanceData MakeInstance(const Mat4& model, const MeshRenderer& r, bool texture
 }  // namespace
 
 uint32_t PackColor(const Color& c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<uint32_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
 }
 
-void FrameBuilder::Build(World& world, const RenderRegistry& registry, const std::vector<UiQuad>& ui,
-                         glm::ivec2 drawableSize, Vec2 windowSize, const TextureLookup& textures, FramePlan& plan) {
+void FrameBuilder::Build(World& world, const RenderRegistry& registry,
+                         const std::vector<UiQuad>& ui, glm::ivec2 drawableSize, Vec2 windowSize,
+                         const TextureLookup& textures, FramePlan& plan) {
     FrameGlobals& g = plan.globals;
     g.drawableSize = glm::max(drawableSize, glm::ivec2(1));
     g.windowSize = glm::max(windowSize, Vec2(1));
@@ -64,15 +70,18 @@ void FrameBuilder::Build(World& world, const RenderRegistry& registry, const std
     RenderStats& s = plan.stats;
     s.drawCalls = (g.hasCamera && g.skyGradient ? 1 : 0);
     auto countBatches = [&](const std::vector<MeshBatch>& batches) {
-        for (auto& b : batches) s.triangles += static_cast<int64_t>(b.mesh->TriangleCount()) * b.instanceCount;
+        for (auto& b : batches)
+            s.triangles += static_cast<int64_t>(b.mesh->TriangleCount()) * b.instanceCount;
         s.drawCalls += static_cast<int>(batches.size());
     };
     countBatches(plan.shadowBatches);
     countBatches(plan.opaqueBatches);
     countBatches(plan.transparentBatches);
     s.shadowDrawCalls = static_cast<int>(plan.shadowBatches.size());
-    s.drawCalls += (plan.blendedEffectCount > 0 ? 1 : 0) + (plan.effects.size() > plan.blendedEffectCount ? 1 : 0);
-    s.triangles += static_cast<int64_t>(plan.effects.size() / 3) + static_cast<int64_t>(plan.ui.size() / 3);
+    s.drawCalls += (plan.blendedEffectCount > 0 ? 1 : 0) +
+                   (plan.effects.size() > plan.blendedEffectCount ? 1 : 0);
+    s.triangles +=
+        static_cast<int64_t>(plan.effects.size() / 3) + static_cast<int64_t>(plan.ui.size() / 3);
     s.uiDrawCalls = static_cast<int>(plan.uiBatches.size());
     s.drawCalls += s.uiDrawCalls;
     s.uiQuads = static_cast<int>(ui.size());
@@ -87,7 +96,8 @@ void FrameBuilder::SetUpCamera(const Camera& camera, FrameGlobals& g) {
     g.inverseViewProjection = glm::inverse(g.viewProjection);
     g.cameraPosition = camera.Object().Position();
     g.skyGradient = camera.clear == CameraClear::Sky;
-    g.clearColor = camera.clear == CameraClear::Sky ? camera.skyHorizonColor : camera.backgroundColor;
+    g.clearColor =
+        camera.clear == CameraClear::Sky ? camera.skyHorizonColor : camera.backgroundColor;
     g.skyTop = camera.skyTopColor;
     g.skyHorizon = camera.skyHorizonColor;
     g.skyBottom = camera.skyBottomColor;
@@ -96,7 +106,8 @@ void FrameBuilder::SetUpCamera(const Camera& camera, FrameGlobals& g) {
     g.fogAmount = glm::clamp(camera.fogAmount, 0.0f, 1.0f);
 }
 
-void FrameBuilder::SetUpLight(const DirectionalLight* light, const Camera& camera, FrameGlobals& g) {
+void FrameBuilder::SetUpLight(const DirectionalLight* light, const Camera& camera,
+                              FrameGlobals& g) {
     if (!light) {
         g.lightColor = Vec3(0);
         g.ambientSky = Vec3(0.9f);
@@ -132,13 +143,15 @@ void FrameBuilder::SetUpLight(const DirectionalLight* light, const Camera& camer
 
 uint32_t FrameBuilder::BatchIndex(std::unordered_map<BatchKey, uint32_t, KeyHash>& map,
                                   std::vector<PendingBatch>& batches, const BatchKey& key) {
-    if (!batches.empty() && batches.back().key == key) return static_cast<uint32_t>(batches.size() - 1);
+    if (!batches.empty() && batches.back().key == key)
+        return static_cast<uint32_t>(batches.size() - 1);
     auto [it, inserted] = map.try_emplace(key, static_cast<uint32_t>(batches.size()));
     if (inserted) batches.push_back({key, 0});
     return it->second;
 }
 
-void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLookup& textures, FramePlan& plan) {
+void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLookup& textures,
+                               FramePlan& plan) {
     const FrameGlobals& g = plan.globals;
     Frustum view(g.viewProjection);
     Frustum shadow(g.shadowViewProjection);
@@ -163,15 +176,20 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
         if (!inView) ++plan.stats.culledObjects;
         if (!inView && !casts) continue;
 
-        TextureId texture = r->material.texture.name.empty() ? 0 : textures(r->material.texture.name);
+        TextureId texture =
+            r->material.texture.name.empty() ? 0 : textures(r->material.texture.name);
         auto instance = static_cast<uint32_t>(scratch_.size());
         scratch_.push_back(MakeInstance(model, *r, texture != 0));
         if (inView) {
             ++plan.stats.visibleObjects;
-            uint32_t flags = (r->material.IsTransparent() ? kTransparent : 0) | (r->doubleSided ? kDoubleSided : 0);
-            mainItems_.push_back({BatchIndex(mainMap_, mainBatches_, {mesh, texture, flags}), instance});
+            uint32_t flags = (r->material.IsTransparent() ? kTransparent : 0) |
+                             (r->doubleSided ? kDoubleSided : 0);
+            mainItems_.push_back(
+                {BatchIndex(mainMap_, mainBatches_, {mesh, texture, flags}), instance});
         }
-        if (casts) shadowItems_.push_back({BatchIndex(shadowMap_, shadowBatches_, {mesh, 0, 0}), instance});
+        if (casts)
+            shadowItems_.push_back(
+                {BatchIndex(shadowMap_, shadowBatches_, {mesh, 0, 0}), instance});
     }
     plan.instances.resize(mainItems_.size() + shadowItems_.size());
     size_t used = 0;
@@ -195,14 +213,17 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
             counts[b] = running;
             running += count;
         }
-        for (const Item& item : items) plan.instances[counts[item.batch]++] = scratch_[item.instance];
+        for (const Item& item : items)
+            plan.instances[counts[item.batch]++] = scratch_[item.instance];
         used = running;
     };
     emit(mainBatches_, mainItems_, &plan.opaqueBatches, &plan.transparentBatches);
     emit(shadowBatches_, shadowItems_, &plan.shadowBatches, nullptr);
-    std::sort(plan.opaqueBatches.begin(), plan.opaqueBatches.end(), [](const MeshBatch& a, const MeshBatch& b) {
-        return a.texture != b.texture ? a.texture < b.texture : a.mesh->Id() < b.mesh->Id();
-    });
+    std::sort(plan.opaqueBatches.begin(), plan.opaqueBatches.end(),
+              [](const MeshBatch& a, const MeshBatch& b) {
+                  return a.texture != b.texture ? a.texture < b.texture
+                                                : a.mesh->Id() < b.mesh->Id();
+              });
 }
 
 }  // namespace rb

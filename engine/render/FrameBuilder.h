@@ -23,13 +23,14 @@ constexpr int kShadowMapSize = 2048;
  * buffers between frames so that a steady scene allocates nothing.
  */
 class FrameBuilder {
-public:
+  public:
     using TextureLookup = std::function<TextureId(const std::string& name)>;
 
-    void Build(World& world, const RenderRegistry& registry, const std::vector<UiQuad>& ui, glm::ivec2 drawableSize,
-               Vec2 windowSize, const TextureLookup& textures, FramePlan& plan);
+    void Build(World& world, const RenderRegistry& registry, const std::vector<UiQuad>& ui,
+               glm::ivec2 drawableSize, Vec2 windowSize, const TextureLookup& textures,
+               FramePlan& plan);
 
-private:
+  private:
     struct BatchKey {
         const RenderMesh* mesh;
         TextureId texture;
@@ -38,7 +39,8 @@ private:
     };
     struct KeyHash {
         size_t operator()(const BatchKey& k) const {
-            return std::hash<const void*>()(k.mesh) ^ (static_cast<size_t>(k.texture) * 0x9e3779b97f4a7c15ull) ^
+            return std::hash<const void*>()(k.mesh) ^
+                   (static_cast<size_t>(k.texture) * 0x9e3779b97f4a7c15ull) ^
                    (static_cast<size_t>(k.flags) << 3);
         }
     };
@@ -53,9 +55,10 @@ private:
 
     void SetUpCamera(const Camera& camera, FrameGlobals& g);
     void SetUpLight(const DirectionalLight* light, const Camera& camera, FrameGlobals& g);
-    void BuildMeshes(const RenderRegistry& registry, const TextureLookup& textures, FramePlan& plan);
-    uint32_t BatchIndex(std::unordered_map<BatchKey, uint32_t, KeyHash>& map, std::vector<PendingBatch>& batches,
-                        const BatchKey& key);
+    void BuildMeshes(const RenderRegistry& registry, const TextureLookup& textures,
+                     FramePlan& plan);
+    uint32_t BatchIndex(std::unordered_map<BatchKey, uint32_t, KeyHash>& map,
+                        std::vector<PendingBatch>& batches, const BatchKey& key);
 
     std::vector<InstanceData> scratch_;
     std::vector<Item> mainItems_;

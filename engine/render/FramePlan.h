@@ -48,9 +48,9 @@ struct EffectVertex {
 struct UiVertex {
     Vec2 position;  // window units
     Vec2 uv;
-    Vec2 local;     // offset from the quad's centre, window units
+    Vec2 local;  // offset from the quad's centre, window units
     Vec2 halfSize;
-    Vec4 clip;      // min xy, max xy; empty when max <= min
+    Vec4 clip;       // min xy, max xy; empty when max <= min
     uint32_t color;  // RGBA8
     float radius;
     float alphaTexture;

@@ -19,7 +19,9 @@ constexpr int kWantedSamples = 4;
 constexpr uint64_t kMeshSweepFrames = 240;
 constexpr GLsizei kInstanceStride = sizeof(InstanceData);
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 struct GpuMesh {
     GLuint vao = 0;
@@ -53,7 +55,8 @@ struct Target {
         if (withDepth) {
             glGenRenderbuffers(1, &depth);
             glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
+                                             size.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         }
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -67,22 +70,27 @@ struct Target {
 };
 
 class GlBackend : public RenderBackend {
-public:
-    explicit GlBackend(Window& window) : window_(window), es_(window.Flavour() == GlFlavour::Es30) {}
+  public:
+    explicit GlBackend(Window& window)
+        : window_(window), es_(window.Flavour() == GlFlavour::Es30) {}
     ~GlBackend() override;
     bool Init(std::string& error);
 
     const char* Name() const override { return es_ ? "gles3" : "gl33"; }
-    glm::ivec2 DrawableSize() const override { return glm::max(window_.DrawableSize(), glm::ivec2(1)); }
+    glm::ivec2 DrawableSize() const override {
+        return glm::max(window_.DrawableSize(), glm::ivec2(1));
+    }
     Vec2 WindowSize() const override { return glm::max(Vec2(window_.Size()), Vec2(1)); }
-    TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) override;
-    void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) override;
+    TextureId CreateTexture(int width, int height, TextureFormat format,
+                            const uint8_t* pixels) override;
+    void UpdateTexture(TextureId id, int x, int y, int width, int height,
+                       const uint8_t* pixels) override;
     void DestroyTexture(TextureId id) override;
     void SetTextureRepeat(TextureId id, bool repeat) override;
     void Execute(const FramePlan& plan) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
 
-private:
+  private:
     bool EnsureTargets(glm::ivec2 size);
     bool CreateShadowMap();
     void CreateStreamBuffers();
@@ -208,7 +216,8 @@ void GlBackend::CreateStreamBuffers() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, es, Offset(offsetof(EffectVertex, shape)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, es, Offset(offsetof(EffectVertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, es,
+                          Offset(offsetof(EffectVertex, color)));
 
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiBuffer_);
@@ -232,7 +241,8 @@ void GlBackend::CreateStreamBuffers() {
     };
     for (GLuint i = 0; i < 8; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attrs[i].size, attrs[i].type, attrs[i].normalized, us, Offset(attrs[i].offset));
+        glVertexAttribPointer(i, attrs[i].size, attrs[i].type, attrs[i].normalized, us,
+                              Offset(attrs[i].offset));
     }
     glBindVertexArray(0);
 }
@@ -240,8 +250,8 @@ void GlBackend::CreateStreamBuffers() {
 bool GlBackend::CreateShadowMap() {
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -287,25 +297,29 @@ GpuMesh& GlBackend::MeshFor(const RenderMesh& mesh) {
         Vec2 uv;
     };
     std::vector<Vertex> vertices(d.positions.size());
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {d.positions[i], d.normals[i], d.uvs[i]};
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {d.positions[i], d.normals[i], d.uvs[i]};
     m.owner = mesh.weak_from_this();
     m.indexCount = static_cast<GLsizei>(d.indices.size());
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
     glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)),
-                 d.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                 GL_STATIC_DRAW);
     for (GLuint loc = 3; loc <= 11; ++loc) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
@@ -332,7 +346,8 @@ void GlBackend::PointInstances(size_t firstInstance) {
     size_t base = firstInstance * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint i = 0; i < 9; ++i)
-        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + i * sizeof(Vec4)));
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                              Offset(base + i * sizeof(Vec4)));
 }
 
 void GlBackend::DrawBatches(const std::vector<MeshBatch>& batches, bool textured) {
@@ -416,7 +431,8 @@ void GlBackend::SkyPass(const FrameGlobals& g) {
 
 void GlBackend::EffectPass(const FramePlan& plan) {
     if (plan.effects.empty()) return;
-    Upload(effectBuffer_, effectCapacity_, plan.effects.data(), plan.effects.size() * sizeof(EffectVertex));
+    Upload(effectBuffer_, effectCapacity_, plan.effects.data(),
+           plan.effects.size() * sizeof(EffectVertex));
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -448,7 +464,8 @@ void GlBackend::UiPass(const FramePlan& plan) {
     glActiveTexture(GL_TEXTURE0);
     for (const UiBatch& b : plan.uiBatches) {
         glBindTexture(GL_TEXTURE_2D, TextureHandle(b.texture));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex),
+                     static_cast<GLsizei>(b.vertexCount));
     }
 }
 
@@ -467,10 +484,12 @@ void GlBackend::Execute(const FramePlan& plan) {
     if (!EnsureTargets(g.drawableSize)) return;
     if (++frame_ % kMeshSweepFrames == 0) SweepMeshes();
     if (!plan.instances.empty())
-        Upload(instanceBuffer_, instanceCapacity_, plan.instances.data(), plan.instances.size() * sizeof(InstanceData));
+        Upload(instanceBuffer_, instanceCapacity_, plan.instances.data(),
+               plan.instances.size() * sizeof(InstanceData));
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    glFrontFace(GL_CW);  // see ViewFromPose: views mirror, so outward faces wind clockwise on screen
+    glFrontFace(
+        GL_CW);  // see ViewFromPose: views mirror, so outward faces wind clockwise on screen
     if (g.hasCamera && g.shadows && !plan.shadowBatches.empty()) ShadowPass(plan);
 
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
@@ -485,7 +504,8 @@ void GlBackend::Execute(const FramePlan& plan) {
         if (g.skyGradient) SkyPass(g);
         if (!plan.transparentBatches.empty()) {
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             LitPass(plan, plan.transparentBatches);
         }
@@ -515,15 +535,16 @@ bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) 
     return glGetError() == GL_NO_ERROR;
 }
 
-TextureId GlBackend::CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) {
+TextureId GlBackend::CreateTexture(int width, int height, TextureFormat format,
+                                   const uint8_t* pixels) {
     if (width <= 0 || height <= 0) return 0;
     GpuTexture t{0, width, height, format};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     bool alpha = format == TextureFormat::Alpha8;
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, width, height, 0, alpha ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, width, height, 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -538,7 +559,8 @@ TextureId GlBackend::CreateTexture(int width, int height, TextureFormat format, 
     return id;
 }
 
-void GlBackend::UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) {
+void GlBackend::UpdateTexture(TextureId id, int x, int y, int width, int height,
+                              const uint8_t* pixels) {
     auto it = textures_.find(id);
     if (it == textures_.end() || width <= 0 || height <= 0) return;
     const GpuTexture& t = it->second;
@@ -546,7 +568,8 @@ void GlBackend::UpdateTexture(TextureId id, int x, int y, int width, int height,
     bool alpha = t.format == TextureFormat::Alpha8;
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, alpha ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
     if (!alpha) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -30,7 +30,8 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const char* header, const char* vertex, const char* fragment, std::string& error) {
+bool GlProgram::Build(const char* header, const char* vertex, const char* fragment,
+                      std::string& error) {
     GLuint vs = Compile(GL_VERTEX_SHADER, header, vertex, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header, fragment, error);
@@ -53,12 +54,24 @@ bool GlProgram::Build(const char* header, const char* vertex, const char* fragme
     return false;
 }
 
-void GlProgram::Use() const { glUseProgram(id_); }
-void GlProgram::SetInt(const char* name, int v) { glUniform1i(Location(name), v); }
-void GlProgram::SetFloat(const char* name, float v) { glUniform1f(Location(name), v); }
-void GlProgram::SetVec2(const char* name, const Vec2& v) { glUniform2f(Location(name), v.x, v.y); }
-void GlProgram::SetVec3(const char* name, const Vec3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-void GlProgram::SetMat4(const char* name, const Mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
+void GlProgram::SetInt(const char* name, int v) {
+    glUniform1i(Location(name), v);
+}
+void GlProgram::SetFloat(const char* name, float v) {
+    glUniform1f(Location(name), v);
+}
+void GlProgram::SetVec2(const char* name, const Vec2& v) {
+    glUniform2f(Location(name), v.x, v.y);
+}
+void GlProgram::SetVec3(const char* name, const Vec3& v) {
+    glUniform3f(Location(name), v.x, v.y, v.z);
+}
+void GlProgram::SetMat4(const char* name, const Mat4& m) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]);
+}
 
 int GlProgram::Location(const char* name) {
     auto it = locations_.find(name);

@@ -8,7 +8,7 @@
 namespace rb {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -25,7 +25,7 @@ public:
     void SetVec3(const char* name, const Vec3& v);
     void SetMat4(const char* name, const Mat4& m);
 
-private:
+  private:
     unsigned id_ = 0;
     std::unordered_map<std::string, int> locations_;
 };

@@ -3,7 +3,8 @@
 namespace rb::glsl {
 
 const char* Header(bool es) {
-    return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+    return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
+                "sampler2DShadow;\n"
               : "#version 330 core\n";
 }
 
@@ -11,361 +12,290 @@ const char* Header(bool es) {
 
 // Sky colour for a view direction, shared by the sky and the fog of lit surfaces so that far
 // objects melt into the horizon exactly.
-#define RB_SKY_FUNCTION                                                                    \
-    "uniform vec3 uSkyTop;\nuniform vec3 uSkyHorizon;\nuniform vec3 uSkyBottom;\n"         \
-    "uniform vec3 uSunDirection;\nuniform vec3 uSunColor;\n"                                \
-    "vec3 SkyColor(vec3 dir) {\n"                                                           \
-    "    float y = dir.y;\n"                                                                \
-    "    vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(smoothstep(0.0, 1.0, y), 0.55))\n" \
+#define RB_SKY_FUNCTION                                                                           \
+    "uniform vec3 uSkyTop;\nuniform vec3 uSkyHorizon;\nuniform vec3 uSkyBottom;\n"                \
+    "uniform vec3 uSunDirection;\nuniform vec3 uSunColor;\n"                                      \
+    "vec3 SkyColor(vec3 dir) {\n"                                                                 \
+    "    float y = dir.y;\n"                                                                      \
+    "    vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(smoothstep(0.0, 1.0, y), 0.55))\n"      \
     "                     : mix(uSkyHorizon, uSkyBottom, pow(smoothstep(0.0, 1.0, -y), 0.45));\n" \
-    "    float sun = max(dot(dir, uSunDirection), 0.0);\n"                                  \
-    "    c += uSunColor * (pow(sun, 400.0) * 0.55 + pow(sun, 16.0) * 0.10);\n"              \
-    "    return c;\n"                                                                       \
+    "    float sun = max(dot(dir, uSunDirection), 0.0);\n"                                        \
+    "    c += uSunColor * (pow(sun, 400.0) * 0.55 + pow(sun, 16.0) * 0.10);\n"                    \
+    "    return c;\n"                                                                             \
     "}\n"
 
-const char* const kLitVertex = RB_GLSL(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColorA;
-layout(location = 8) in vec4 iColorB;
-layout(location = 9) in vec4 iEmission;
-layout(location = 10) in vec4 iParams;
-layout(location = 11) in vec4 iUvTransform;
-uniform mat4 uViewProjection;
-out vec3 vWorldPos;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vObjPos;
-flat out vec4 vColorA;
-flat out vec4 vColorB;
-flat out vec4 vEmission;
-flat out vec4 vParams;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    // Inverse transpose of rotation * scale without a matrix inverse: divide by scale squared.
-    vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
-                   dot(model[2].xyz, model[2].xyz));
-    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
-    vWorldPos = world.xyz;
-    vUv = aUv * iUvTransform.zw + iUvTransform.xy;
-    vObjPos = aPosition;
-    vColorA = iColorA;
-    vColorB = iColorB;
-    vEmission = iEmission;
-    vParams = iParams;
-    gl_Position = uViewProjection * world;
-}
-);
+const char* const kLitVertex =
+    RB_GLSL(layout(location = 0) in vec3 aPosition; layout(location = 1) in vec3 aNormal;
+            layout(location = 2) in vec2 aUv; layout(location = 3) in vec4 iModel0;
+            layout(location = 4) in vec4 iModel1; layout(location = 5) in vec4 iModel2;
+            layout(location = 6) in vec4 iModel3; layout(location = 7) in vec4 iColorA;
+            layout(location = 8) in vec4 iColorB; layout(location = 9) in vec4 iEmission;
+            layout(location = 10) in vec4 iParams; layout(location = 11) in vec4 iUvTransform;
+            uniform mat4 uViewProjection; out vec3 vWorldPos; out vec3 vNormal; out vec2 vUv;
+            out vec3 vObjPos; flat out vec4 vColorA; flat out vec4 vColorB; flat out vec4 vEmission;
+            flat out vec4 vParams; void main() {
+                mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+                vec4 world = model * vec4(aPosition, 1.0);
+                // Inverse transpose of rotation * scale without a matrix inverse: divide by scale
+                // squared.
+                vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
+                               dot(model[2].xyz, model[2].xyz));
+                vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
+                vWorldPos = world.xyz;
+                vUv = aUv * iUvTransform.zw + iUvTransform.xy;
+                vObjPos = aPosition;
+                vColorA = iColorA;
+                vColorB = iColorB;
+                vEmission = iEmission;
+                vParams = iParams;
+                gl_Position = uViewProjection * world;
+            });
 
 const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vObjPos;
-flat in vec4 vColorA;
-flat in vec4 vColorB;
-flat in vec4 vEmission;
-flat in vec4 vParams;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowViewProjection;
-uniform int uShadows;
-uniform float uShadowStrength;
-uniform float uShadowRadius;
-uniform float uShadowNormalOffset;
-uniform float uFogStart;
-uniform float uFogEnd;
-uniform float uFogAmount;
-uniform float uTime;
-out vec4 fragColor;
+    in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec3 vObjPos; flat in vec4 vColorA;
+    flat in vec4 vColorB; flat in vec4 vEmission; flat in vec4 vParams;
+    uniform vec3 uCameraPosition; uniform vec3 uLightDirection; uniform vec3 uLightColor;
+    uniform vec3 uAmbientSky; uniform vec3 uAmbientGround; uniform sampler2D uTexture;
+    uniform sampler2DShadow uShadowMap; uniform mat4 uShadowViewProjection; uniform int uShadows;
+    uniform float uShadowStrength; uniform float uShadowRadius; uniform float uShadowNormalOffset;
+    uniform float uFogStart; uniform float uFogEnd; uniform float uFogAmount; uniform float uTime;
+    out vec4 fragColor;
 
-const float PI = 3.14159265;
+    const float PI = 3.14159265;
 
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 ToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
-// Soft shoulder instead of a hard clip, so bright pastel faces keep their shading.
-vec3 Shoulder(vec3 c) {
-    vec3 over = max(c - 0.78, vec3(0.0));
-    return min(c, vec3(0.78)) + 0.22 * (1.0 - exp(-over / 0.22));
-}
-
-float Hash(vec3 p) {
-    p = fract(p * 0.3183099 + 0.1);
-    p *= 17.0;
-    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
-float Noise(vec3 x) {
-    vec3 i = floor(x);
-    vec3 f = fract(x);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
-                   mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
-               mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
-                   mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
-}
-float Fbm(vec3 p) {
-    float sum = 0.0;
-    float amp = 0.5;
-    for (int i = 0; i < 4; ++i) {
-        sum += amp * Noise(p);
-        p = p * 2.03 + vec3(1.7, 9.2, 3.1);
-        amp *= 0.5;
+    vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); } vec3 ToSrgb(vec3 c) {
+        return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2));
     }
-    return sum;
-}
-// 0 or 1 in alternate halves of each unit of t, antialiased over one pixel.
-float Square(float t) {
-    float w = max(fwidth(t), 1e-4);
-    return clamp((abs(fract(t) - 0.5) - 0.25) / w + 0.5, 0.0, 1.0);
-}
-
-// Share of secondColor at this point for the procedural patterns.
-float PatternMix(int pattern, float scale) {
-    if (pattern == 1) {
-        float w = max(fwidth(vObjPos.y), 1e-4);
-        return 1.0 - smoothstep(-w, w, vObjPos.y);
+    // Soft shoulder instead of a hard clip, so bright pastel faces keep their shading.
+    vec3 Shoulder(vec3 c) {
+        vec3 over = max(c - 0.78, vec3(0.0));
+        return min(c, vec3(0.78)) + 0.22 * (1.0 - exp(-over / 0.22));
     }
-    if (pattern == 2) return Square(vObjPos.y * 5.0 * scale + 0.25);
-    if (pattern == 3) {
-        float a = Square(vUv.x * 8.0 * scale);
-        float b = Square(vUv.y * 4.0 * scale);
-        return a + b - 2.0 * a * b;
+
+    float Hash(vec3 p) {
+        p = fract(p * 0.3183099 + 0.1);
+        p *= 17.0;
+        return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+    } float Noise(vec3 x) {
+        vec3 i = floor(x);
+        vec3 f = fract(x);
+        f = f * f * (3.0 - 2.0 * f);
+        return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                       mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+                   mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                       mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y),
+                   f.z);
+    } float Fbm(vec3 p) {
+        float sum = 0.0;
+        float amp = 0.5;
+        for (int i = 0; i < 4; ++i) {
+            sum += amp * Noise(p);
+            p = p * 2.03 + vec3(1.7, 9.2, 3.1);
+            amp *= 0.5;
+        }
+        return sum;
     }
-    if (pattern == 4) {
-        // Rows of dots spaced evenly over the sphere of directions around the object's centre.
-        vec3 d = normalize(vObjPos + vec3(1e-6));
-        float rows = max(floor(5.0 * scale + 0.5), 2.0);
-        float lat = acos(clamp(d.y, -1.0, 1.0));
-        float row = min(floor(lat / PI * rows), rows - 1.0);
-        float centreLat = (row + 0.5) / rows * PI;
-        float count = max(floor(2.0 * rows * sin(centreLat) + 0.5), 1.0);
-        float lon = atan(d.z, d.x) / (2.0 * PI) + 0.5 + row * 0.37;
-        float cell = fract(lon * count) - 0.5;
-        float dLat = lat - centreLat;
-        float dLon = cell / count * 2.0 * PI * sin(lat);
-        float dist = sqrt(dLat * dLat + dLon * dLon);
-        float radius = 0.3 * PI / rows;
-        float aa = max(length(fwidth(d)), 1e-4);
-        return 1.0 - smoothstep(radius - aa, radius + aa, dist);
+    // 0 or 1 in alternate halves of each unit of t, antialiased over one pixel.
+    float Square(float t) {
+        float w = max(fwidth(t), 1e-4);
+        return clamp((abs(fract(t) - 0.5) - 0.25) / w + 0.5, 0.0, 1.0);
     }
-    if (pattern == 5) {
-        vec3 p = vObjPos * 3.0 * scale;
-        float n = Fbm(p);
-        float v = sin((p.x + p.y * 0.6 + p.z * 0.3) * 2.2 + n * 6.0);
-        float veins = 1.0 - smoothstep(0.0, 0.55, abs(v));
-        return veins * veins * 0.75 + (n - 0.5) * 0.25;
+
+    // Share of secondColor at this point for the procedural patterns.
+    float PatternMix(int pattern, float scale) {
+        if (pattern == 1) {
+            float w = max(fwidth(vObjPos.y), 1e-4);
+            return 1.0 - smoothstep(-w, w, vObjPos.y);
+        }
+        if (pattern == 2) return Square(vObjPos.y * 5.0 * scale + 0.25);
+        if (pattern == 3) {
+            float a = Square(vUv.x * 8.0 * scale);
+            float b = Square(vUv.y * 4.0 * scale);
+            return a + b - 2.0 * a * b;
+        }
+        if (pattern == 4) {
+            // Rows of dots spaced evenly over the sphere of directions around the object's centre.
+            vec3 d = normalize(vObjPos + vec3(1e-6));
+            float rows = max(floor(5.0 * scale + 0.5), 2.0);
+            float lat = acos(clamp(d.y, -1.0, 1.0));
+            float row = min(floor(lat / PI * rows), rows - 1.0);
+            float centreLat = (row + 0.5) / rows * PI;
+            float count = max(floor(2.0 * rows * sin(centreLat) + 0.5), 1.0);
+            float lon = atan(d.z, d.x) / (2.0 * PI) + 0.5 + row * 0.37;
+            float cell = fract(lon * count) - 0.5;
+            float dLat = lat - centreLat;
+            float dLon = cell / count * 2.0 * PI * sin(lat);
+            float dist = sqrt(dLat * dLat + dLon * dLon);
+            float radius = 0.3 * PI / rows;
+            float aa = max(length(fwidth(d)), 1e-4);
+            return 1.0 - smoothstep(radius - aa, radius + aa, dist);
+        }
+        if (pattern == 5) {
+            vec3 p = vObjPos * 3.0 * scale;
+            float n = Fbm(p);
+            float v = sin((p.x + p.y * 0.6 + p.z * 0.3) * 2.2 + n * 6.0);
+            float veins = 1.0 - smoothstep(0.0, 0.55, abs(v));
+            return veins * veins * 0.75 + (n - 0.5) * 0.25;
+        }
+        return 0.0;
     }
-    return 0.0;
-}
 
-float ShadowVisibility(vec3 n) {
-    vec4 s = uShadowViewProjection * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
-    vec3 c = s.xyz / s.w * 0.5 + 0.5;
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += textureLod(uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowRadius, c.z - 0.0004), 0.0);
-    // Fade out towards the border of the shadowed area instead of cutting off.
-    vec2 edge = abs(c.xy * 2.0 - 1.0);
-    float outside = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), step(1.0, c.z));
-    return mix(sum / 9.0, 1.0, outside);
-}
-
-void main() {
-    int pattern = int(vParams.x + 0.5);
-    int flags = int(vParams.w + 0.5);
-    float gloss = clamp(vParams.z, 0.0, 1.0);
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = uCameraPosition - vWorldPos;
-    float dist = length(toEye);
-    vec3 v = toEye / max(dist, 1e-5);
-    vec3 l = -uLightDirection;
-
-    vec4 surface = mix(vColorA, vColorB, clamp(PatternMix(pattern, vParams.y), 0.0, 1.0));
-    if ((flags & 1) != 0) surface *= texture(uTexture, vUv);
-    vec3 albedo = ToLinear(surface.rgb);
-
-    float ndl = dot(n, l);
-    float visibility = ShadowVisibility(n);
-    if (uShadows == 0 || (flags & 2) == 0) visibility = 1.0;
-    float direct = mix(1.0 - uShadowStrength, 1.0, visibility);
-    float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 h = normalize(l + v);
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-    float power = mix(8.0, 160.0, gloss * gloss);
-    float highlight = pow(max(dot(n, h), 0.0), power) * gloss * 0.55 * step(0.0, ndl) * visibility;
-
-    vec3 color;
-    if (pattern == 6) {
-        vec3 env = ToLinear(SkyColor(reflect(-v, n)));
-        vec3 tint = mix(albedo, vec3(1.0), fresnel * 0.6);
-        color = tint * env * (0.55 + 0.45 * direct) + albedo * uLightColor * diffuse * direct * 0.25;
-        color += uLightColor * pow(max(dot(n, h), 0.0), 220.0) * 1.2 * visibility;
-    } else {
-        color = albedo * (uLightColor * diffuse * direct + ambient * 0.62) + uLightColor * highlight;
-        color += ToLinear(uSkyHorizon) * fresnel * 0.18 * (0.6 + 0.4 * n.y);
+    float ShadowVisibility(vec3 n) {
+        vec4 s = uShadowViewProjection * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
+        vec3 c = s.xyz / s.w * 0.5 + 0.5;
+        float sum = 0.0;
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x)
+                sum += textureLod(
+                    uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowRadius, c.z - 0.0004),
+                    0.0);
+        // Fade out towards the border of the shadowed area instead of cutting off.
+        vec2 edge = abs(c.xy * 2.0 - 1.0);
+        float outside = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), step(1.0, c.z));
+        return mix(sum / 9.0, 1.0, outside);
     }
-    if (pattern == 7) {
-        float pulse = 0.88 + 0.12 * sin(uTime * 3.0);
-        color = albedo * (0.35 + 0.75 * pulse) + ToLinear(vColorB.rgb) * fresnel * 1.4;
-    }
-    color += ToLinear(vEmission.rgb) * vEmission.a;
 
-    vec3 outColor = ToSrgb(Shoulder(color));
-    float fog = uFogAmount * smoothstep(uFogStart, uFogEnd, dist);
-    outColor = mix(outColor, SkyColor(-v), fog);
-    fragColor = vec4(outColor, surface.a);
-}
-);
+    void main() {
+        int pattern = int(vParams.x + 0.5);
+        int flags = int(vParams.w + 0.5);
+        float gloss = clamp(vParams.z, 0.0, 1.0);
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toEye = uCameraPosition - vWorldPos;
+        float dist = length(toEye);
+        vec3 v = toEye / max(dist, 1e-5);
+        vec3 l = -uLightDirection;
 
-const char* const kShadowVertex = RB_GLSL(
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-uniform mat4 uViewProjection;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
-}
-);
+        vec4 surface = mix(vColorA, vColorB, clamp(PatternMix(pattern, vParams.y), 0.0, 1.0));
+        if ((flags & 1) != 0) surface *= texture(uTexture, vUv);
+        vec3 albedo = ToLinear(surface.rgb);
 
-const char* const kShadowFragment = RB_GLSL(
-void main() {}
-);
+        float ndl = dot(n, l);
+        float visibility = ShadowVisibility(n);
+        if (uShadows == 0 || (flags & 2) == 0) visibility = 1.0;
+        float direct = mix(1.0 - uShadowStrength, 1.0, visibility);
+        float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 h = normalize(l + v);
+        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+        float power = mix(8.0, 160.0, gloss * gloss);
+        float highlight =
+            pow(max(dot(n, h), 0.0), power) * gloss * 0.55 * step(0.0, ndl) * visibility;
 
-const char* const kSkyVertex = RB_GLSL(
-out vec2 vNdc;
-void main() {
+        vec3 color;
+        if (pattern == 6) {
+            vec3 env = ToLinear(SkyColor(reflect(-v, n)));
+            vec3 tint = mix(albedo, vec3(1.0), fresnel * 0.6);
+            color = tint * env * (0.55 + 0.45 * direct) +
+                    albedo * uLightColor * diffuse * direct * 0.25;
+            color += uLightColor * pow(max(dot(n, h), 0.0), 220.0) * 1.2 * visibility;
+        } else {
+            color = albedo * (uLightColor * diffuse * direct + ambient * 0.62) +
+                    uLightColor * highlight;
+            color += ToLinear(uSkyHorizon) * fresnel * 0.18 * (0.6 + 0.4 * n.y);
+        }
+        if (pattern == 7) {
+            float pulse = 0.88 + 0.12 * sin(uTime * 3.0);
+            color = albedo * (0.35 + 0.75 * pulse) + ToLinear(vColorB.rgb) * fresnel * 1.4;
+        }
+        color += ToLinear(vEmission.rgb) * vEmission.a;
+
+        vec3 outColor = ToSrgb(Shoulder(color));
+        float fog = uFogAmount * smoothstep(uFogStart, uFogEnd, dist);
+        outColor = mix(outColor, SkyColor(-v), fog);
+        fragColor = vec4(outColor, surface.a);
+    });
+
+const char* const kShadowVertex =
+    RB_GLSL(layout(location = 0) in vec3 aPosition; layout(location = 3) in vec4 iModel0;
+            layout(location = 4) in vec4 iModel1; layout(location = 5) in vec4 iModel2;
+            layout(location = 6) in vec4 iModel3; uniform mat4 uViewProjection; void main() {
+                mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+                gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+            });
+
+const char* const kShadowFragment = RB_GLSL(void main(){});
+
+const char* const kSkyVertex = RB_GLSL(out vec2 vNdc; void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
     gl_Position = vec4(p, 1.0, 1.0);
-}
-);
+});
 
-const char* const kSkyFragment = RB_SKY_FUNCTION RB_GLSL(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-    fragColor = vec4(SkyColor(dir), 1.0);
-}
-);
+const char* const kSkyFragment =
+    RB_SKY_FUNCTION RB_GLSL(in vec2 vNdc; uniform mat4 uInverseViewProjection;
+                            uniform vec3 uCameraPosition; out vec4 fragColor; void main() {
+                                vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+                                vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+                                fragColor = vec4(SkyColor(dir), 1.0);
+                            });
 
 const char* const kEffectVertex = RB_GLSL(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in float aShape;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out float vShape;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vShape = aShape;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-);
+    layout(location = 0) in vec3 aPosition; layout(location = 1) in vec2 aUv;
+    layout(location = 2) in float aShape; layout(location = 3) in vec4 aColor;
+    uniform mat4 uViewProjection; out vec2 vUv; out float vShape; out vec4 vColor; void main() {
+        vUv = aUv;
+        vShape = aShape;
+        vColor = aColor;
+        gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    });
 
-const char* const kEffectFragment = RB_GLSL(
-in vec2 vUv;
-in float vShape;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    if (vShape < 1.5) {
-        // A beam: soft edges across its width and a core that runs towards white with glow.
-        float d = abs(vUv.y * 2.0 - 1.0);
-        float body = 1.0 - smoothstep(0.45, 1.0, d);
-        float core = 1.0 - smoothstep(0.0, 0.4, d);
-        vec3 c = mix(vColor.rgb, vec3(1.0), core * vShape);
-        fragColor = vec4(c, vColor.a * max(body, core));
-    } else {
-        vec2 q = vUv * 2.0 - 1.0;
-        float d2 = dot(q, q);
-        float a = clamp(1.0 - d2, 0.0, 1.0);
-        fragColor = vec4(vColor.rgb * (1.0 + 0.2 * a), vColor.a * a * a);
-    }
-}
-);
+const char* const kEffectFragment =
+    RB_GLSL(in vec2 vUv; in float vShape; in vec4 vColor; out vec4 fragColor; void main() {
+        if (vShape < 1.5) {
+            // A beam: soft edges across its width and a core that runs towards white with glow.
+            float d = abs(vUv.y * 2.0 - 1.0);
+            float body = 1.0 - smoothstep(0.45, 1.0, d);
+            float core = 1.0 - smoothstep(0.0, 0.4, d);
+            vec3 c = mix(vColor.rgb, vec3(1.0), core * vShape);
+            fragColor = vec4(c, vColor.a * max(body, core));
+        } else {
+            vec2 q = vUv * 2.0 - 1.0;
+            float d2 = dot(q, q);
+            float a = clamp(1.0 - d2, 0.0, 1.0);
+            fragColor = vec4(vColor.rgb * (1.0 + 0.2 * a), vColor.a * a * a);
+        }
+    });
 
-const char* const kUiVertex = RB_GLSL(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec2 aLocal;
-layout(location = 3) in vec2 aHalfSize;
-layout(location = 4) in vec4 aClip;
-layout(location = 5) in vec4 aColor;
-layout(location = 6) in float aRadius;
-layout(location = 7) in float aAlphaTexture;
-uniform vec2 uScreenSize;
-out vec2 vPosition;
-out vec2 vUv;
-out vec2 vLocal;
-flat out vec2 vHalfSize;
-flat out vec4 vClip;
-out vec4 vColor;
-flat out float vRadius;
-flat out float vAlphaTexture;
-void main() {
-    vPosition = aPosition;
-    vUv = aUv;
-    vLocal = aLocal;
-    vHalfSize = aHalfSize;
-    vClip = aClip;
-    vColor = aColor;
-    vRadius = aRadius;
-    vAlphaTexture = aAlphaTexture;
-    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
-}
-);
+const char* const kUiVertex =
+    RB_GLSL(layout(location = 0) in vec2 aPosition; layout(location = 1) in vec2 aUv;
+            layout(location = 2) in vec2 aLocal; layout(location = 3) in vec2 aHalfSize;
+            layout(location = 4) in vec4 aClip; layout(location = 5) in vec4 aColor;
+            layout(location = 6) in float aRadius; layout(location = 7) in float aAlphaTexture;
+            uniform vec2 uScreenSize; out vec2 vPosition; out vec2 vUv; out vec2 vLocal;
+            flat out vec2 vHalfSize; flat out vec4 vClip; out vec4 vColor; flat out float vRadius;
+            flat out float vAlphaTexture; void main() {
+                vPosition = aPosition;
+                vUv = aUv;
+                vLocal = aLocal;
+                vHalfSize = aHalfSize;
+                vClip = aClip;
+                vColor = aColor;
+                vRadius = aRadius;
+                vAlphaTexture = aAlphaTexture;
+                gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0,
+                                   1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
+            });
 
-const char* const kUiFragment = RB_GLSL(
-in vec2 vPosition;
-in vec2 vUv;
-in vec2 vLocal;
-flat in vec2 vHalfSize;
-flat in vec4 vClip;
-in vec4 vColor;
-flat in float vRadius;
-flat in float vAlphaTexture;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    if (vClip.z > vClip.x && vClip.w > vClip.y &&
-        (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w))
-        discard;
-    vec4 t = texture(uTexture, vUv);
-    vec4 c = vAlphaTexture > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
-    if (vRadius > 0.0) {
-        vec2 q = abs(vLocal) - (vHalfSize - vRadius);
-        float d = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - vRadius;
-        float aa = max(fwidth(d), 1e-3) * 0.7;
-        c.a *= 1.0 - smoothstep(-aa, aa, d);
-    }
-    if (c.a <= 0.0) discard;
-    fragColor = c;
-}
-);
+const char* const kUiFragment =
+    RB_GLSL(in vec2 vPosition; in vec2 vUv; in vec2 vLocal; flat in vec2 vHalfSize;
+            flat in vec4 vClip; in vec4 vColor; flat in float vRadius; flat in float vAlphaTexture;
+            uniform sampler2D uTexture; out vec4 fragColor; void main() {
+                if (vClip.z > vClip.x && vClip.w > vClip.y &&
+                    (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z ||
+                     vPosition.y > vClip.w))
+                    discard;
+                vec4 t = texture(uTexture, vUv);
+                vec4 c = vAlphaTexture > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+                if (vRadius > 0.0) {
+                    vec2 q = abs(vLocal) - (vHalfSize - vRadius);
+                    float d = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - vRadius;
+                    float aa = max(fwidth(d), 1e-3) * 0.7;
+                    c.a *= 1.0 - smoothstep(-aa, aa, d);
+                }
+                if (c.a <= 0.0) discard;
+                fragColor = c;
+            });
 
 #undef RB_SKY_FUNCTION
 #undef RB_GLSL

@@ -13,8 +13,12 @@ void LineRenderer::Reflect(Reflector& r) {
     r.Field("glow", glow);
 }
 
-void LineRenderer::OnEnable() { RenderRegistry::Track(*this); }
-void LineRenderer::OnDisable() { RenderRegistry::Untrack(*this); }
+void LineRenderer::OnEnable() {
+    RenderRegistry::Track(*this);
+}
+void LineRenderer::OnDisable() {
+    RenderRegistry::Untrack(*this);
+}
 
 void LineRenderer::SetPoint(size_t i, const Vec3& p) {
     if (i >= points.size()) points.resize(i + 1, p);

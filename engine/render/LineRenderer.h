@@ -10,7 +10,7 @@ namespace rb {
  * with soft edges and a bright core (a laser beam, a guide line).
  */
 class LineRenderer : public Component {
-public:
+  public:
     std::vector<Vec3> points;
     float width = 0.1f;
     Color color{1, 0.3f, 0.2f, 1};
@@ -29,7 +29,7 @@ public:
     /** Point i in world space. */
     Vec3 WorldPoint(size_t i) const;
 
-private:
+  private:
     friend class RenderRegistry;
     int renderSlot_ = -1;
 };

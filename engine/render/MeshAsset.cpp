@@ -6,11 +6,12 @@ namespace rb {
 
 namespace {
 class MeshAssetType : public StringLikeFieldType<MeshAsset> {
-public:
+  public:
     std::string Name() const override { return "mesh name"; }
     std::string Parse(MeshAsset& out, const std::string& text) const override {
         auto mesh = FindPrimitive(text);
-        if (!text.empty() && !mesh) return "unknown mesh \"" + text + "\" (expected one of " + PrimitiveNameList() + ")";
+        if (!text.empty() && !mesh)
+            return "unknown mesh \"" + text + "\" (expected one of " + PrimitiveNameList() + ")";
         out.name = text;
         out.mesh = std::move(mesh);
         return {};

@@ -4,7 +4,9 @@
 
 namespace rb {
 
-void MeshHolder::Reflect(Reflector& r) { r.Field("mesh", mesh); }
+void MeshHolder::Reflect(Reflector& r) {
+    r.Field("mesh", mesh);
+}
 
 const MeshData& MeshHolder::Mesh() const {
     static const MeshData empty;

@@ -10,7 +10,7 @@ namespace rb {
 
 /** Holds the mesh of its object: a named primitive from scene data, or geometry set by code. */
 class MeshHolder : public Component {
-public:
+  public:
     MeshAsset mesh;
 
     void Reflect(Reflector& r) override;

@@ -22,8 +22,12 @@ void MeshRenderer::Reflect(Reflector& r) {
     r.Field("doubleSided", doubleSided);
 }
 
-void MeshRenderer::OnEnable() { RenderRegistry::Track(*this); }
-void MeshRenderer::OnDisable() { RenderRegistry::Untrack(*this); }
+void MeshRenderer::OnEnable() {
+    RenderRegistry::Track(*this);
+}
+void MeshRenderer::OnDisable() {
+    RenderRegistry::Untrack(*this);
+}
 
 MeshHolder* MeshRenderer::Holder() const {
     // Components are never removed from a live object, so the first hit stays valid.

@@ -12,7 +12,7 @@ class MeshHolder;
  * a texture are drawn together in one instanced call whatever their colours and patterns.
  */
 class MeshRenderer : public Component {
-public:
+  public:
     Material material;
     bool visible = true;
     bool castShadows = true;
@@ -31,7 +31,7 @@ public:
     /** The MeshHolder on the same object, or nullptr. */
     MeshHolder* Holder() const;
 
-private:
+  private:
     friend class RenderRegistry;
     int renderSlot_ = -1;
     mutable MeshHolder* holder_ = nullptr;

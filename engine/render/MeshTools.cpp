@@ -10,7 +10,8 @@ std::vector<Vec3> ComputeNormals(const MeshData& mesh) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
-        Vec3 n = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+        Vec3 n = glm::cross(mesh.positions[b] - mesh.positions[a],
+                            mesh.positions[c] - mesh.positions[a]);
         normals[a] += n;
         normals[b] += n;
         normals[c] += n;

@@ -11,9 +11,13 @@ TextureId NullBackend::CreateTexture(int width, int height, TextureFormat format
 
 void NullBackend::UpdateTexture(TextureId, int, int, int, int, const uint8_t*) {}
 
-void NullBackend::DestroyTexture(TextureId id) { textures_.erase(id); }
+void NullBackend::DestroyTexture(TextureId id) {
+    textures_.erase(id);
+}
 
-void NullBackend::Execute(const FramePlan&) { ++frames_; }
+void NullBackend::Execute(const FramePlan&) {
+    ++frames_;
+}
 
 bool NullBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
     width = height = 0;

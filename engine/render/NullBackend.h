@@ -10,13 +10,15 @@ namespace rb {
  * nothing. Frames are built exactly as for the GL backend, so statistics match.
  */
 class NullBackend : public RenderBackend {
-public:
+  public:
     explicit NullBackend(glm::ivec2 size) : size_(size) {}
     const char* Name() const override { return "null"; }
     glm::ivec2 DrawableSize() const override { return size_; }
     Vec2 WindowSize() const override { return Vec2(size_); }
-    TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) override;
-    void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) override;
+    TextureId CreateTexture(int width, int height, TextureFormat format,
+                            const uint8_t* pixels) override;
+    void UpdateTexture(TextureId id, int x, int y, int width, int height,
+                       const uint8_t* pixels) override;
     void DestroyTexture(TextureId id) override;
     void Execute(const FramePlan& plan) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
@@ -27,7 +29,7 @@ public:
     /** Size of a live texture, or (0, 0). */
     glm::ivec2 TextureSize(TextureId id) const;
 
-private:
+  private:
     struct Texture {
         glm::ivec2 size;
         TextureFormat format;

@@ -40,7 +40,9 @@ void ParticleEffect::Reflect(Reflector& r) {
     r.Operation("Stop", &ParticleEffect::Stop);
 }
 
-void ParticleEffect::OnCreate() { rng_ = 0x9e3779b9u ^ (static_cast<uint32_t>(seed) * 2654435761u); }
+void ParticleEffect::OnCreate() {
+    rng_ = 0x9e3779b9u ^ (static_cast<uint32_t>(seed) * 2654435761u);
+}
 
 void ParticleEffect::OnEnable() {
     RenderRegistry::Track(*this);
@@ -53,7 +55,9 @@ void ParticleEffect::OnDisable() {
     Clear();
 }
 
-void ParticleEffect::OnFrame() { Simulate(GetWorld().GetTime().delta); }
+void ParticleEffect::OnFrame() {
+    Simulate(GetWorld().GetTime().delta);
+}
 
 float ParticleEffect::Random() {
     rng_ ^= rng_ << 13;
@@ -62,7 +66,9 @@ float ParticleEffect::Random() {
     return static_cast<float>(rng_ >> 8) * (1.0f / 16777216.0f);
 }
 
-Vec3 ParticleEffect::EmitterPosition() const { return worldSpace ? Object().Position() : Vec3(0); }
+Vec3 ParticleEffect::EmitterPosition() const {
+    return worldSpace ? Object().Position() : Vec3(0);
+}
 
 void ParticleEffect::Play() {
     emitting_ = true;
@@ -72,11 +78,17 @@ void ParticleEffect::Play() {
     Emit(burst);
 }
 
-void ParticleEffect::Stop() { emitting_ = false; }
+void ParticleEffect::Stop() {
+    emitting_ = false;
+}
 
-void ParticleEffect::Clear() { particles_.clear(); }
+void ParticleEffect::Clear() {
+    particles_.clear();
+}
 
-void ParticleEffect::Emit(int n) { EmitOver(n, EmitterPosition(), EmitterPosition()); }
+void ParticleEffect::Emit(int n) {
+    EmitOver(n, EmitterPosition(), EmitterPosition());
+}
 
 void ParticleEffect::EmitOver(int n, const Vec3& from, const Vec3& to) {
     for (int i = 0; i < n; ++i) EmitAt(glm::mix(from, to, n > 1 ? (i + 1.0f) / n : 1.0f));
@@ -130,7 +142,9 @@ void ParticleEffect::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-Color ParticleEffect::ColorAt(float t) const { return glm::mix(startColor, endColor, glm::clamp(t, 0.0f, 1.0f)); }
+Color ParticleEffect::ColorAt(float t) const {
+    return glm::mix(startColor, endColor, glm::clamp(t, 0.0f, 1.0f));
+}
 
 float ParticleEffect::SizeAt(const Particle& p) const {
     float t = glm::clamp(p.age / p.lifetime, 0.0f, 1.0f);

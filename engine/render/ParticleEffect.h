@@ -23,7 +23,7 @@ struct Particle {
  * from their start to their end colour and size. Runs on game time.
  */
 class ParticleEffect : public Component {
-public:
+  public:
     float duration = 1;
     bool looping = false;
     bool playOnEnable = true;
@@ -79,7 +79,7 @@ public:
     Color ColorAt(float t) const;
     float SizeAt(const Particle& p) const;
 
-private:
+  private:
     friend class RenderRegistry;
     float Random();
     void EmitAt(const Vec3& emitter);

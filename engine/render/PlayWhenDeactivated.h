@@ -11,7 +11,7 @@ class ParticleEffect;
  * effect sits on this object, outside the watched one.
  */
 class PlayWhenDeactivated : public Component {
-public:
+  public:
     Ref<SceneObject> watched;
     Ref<ParticleEffect> effect;
 
@@ -19,7 +19,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-private:
+  private:
     bool wasActive_ = false;
     Vec3 lastPosition_{0, 0, 0};
 };

@@ -14,7 +14,7 @@ constexpr float kPi = 3.14159265358979f;
 
 /** Collects vertices and triangles; triangles are turned to face along their vertex normals. */
 class MeshBuilder {
-public:
+  public:
     uint32_t Vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
         mesh_.positions.push_back(p);
         mesh_.normals.push_back(glm::normalize(n));
@@ -41,14 +41,16 @@ public:
     }
     MeshData Take() { return std::move(mesh_); }
 
-private:
+  private:
     MeshData mesh_;
 };
 
 /** A lathe around y: profile points (radius, y) with outward 2D normals, swept over 360 degrees. */
-void Lathe(MeshBuilder& b, const std::vector<Vec2>& profile, const std::vector<Vec2>& normals, int segments) {
+void Lathe(MeshBuilder& b, const std::vector<Vec2>& profile, const std::vector<Vec2>& normals,
+           int segments) {
     std::vector<float> length(profile.size(), 0);
-    for (size_t i = 1; i < profile.size(); ++i) length[i] = length[i - 1] + glm::distance(profile[i], profile[i - 1]);
+    for (size_t i = 1; i < profile.size(); ++i)
+        length[i] = length[i - 1] + glm::distance(profile[i], profile[i - 1]);
     float total = length.back() > 0 ? length.back() : 1;
     uint32_t first = 0;
     for (size_t i = 0; i < profile.size(); ++i)
@@ -57,14 +59,15 @@ void Lathe(MeshBuilder& b, const std::vector<Vec2>& profile, const std::vector<V
             Vec3 radial(std::cos(phi), 0, std::sin(phi));
             Vec3 p = radial * profile[i].x + Vec3(0, profile[i].y, 0);
             Vec3 n = radial * normals[i].x + Vec3(0, normals[i].y, 0);
-            uint32_t v = b.Vertex(p, n, Vec2(static_cast<float>(s) / segments, 1 - length[i] / total));
+            uint32_t v =
+                b.Vertex(p, n, Vec2(static_cast<float>(s) / segments, 1 - length[i] / total));
             if (i == 0 && s == 0) first = v;
         }
     b.Grid(first, segments, static_cast<int>(profile.size()) - 1);
 }
 
-void SphereProfile(float radius, int rings, float yOffsetTop, float yOffsetBottom, std::vector<Vec2>& profile,
-                   std::vector<Vec2>& normals) {
+void SphereProfile(float radius, int rings, float yOffsetTop, float yOffsetBottom,
+                   std::vector<Vec2>& profile, std::vector<Vec2>& normals) {
     int half = rings / 2;
     for (int i = 0; i <= rings; ++i) {
         float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
@@ -96,8 +99,8 @@ void Disc(MeshBuilder& b, float radius, float y, float ny, int segments) {
 }
 
 /** One face of a box: a grid over the face, each point pushed out onto the rounded shape. */
-void RoundedFace(MeshBuilder& b, const Vec3& n, const Vec3& u, const Vec3& v, const Vec3& half, float radius,
-                 const std::vector<float>& tu, const std::vector<float>& tv) {
+void RoundedFace(MeshBuilder& b, const Vec3& n, const Vec3& u, const Vec3& v, const Vec3& half,
+                 float radius, const std::vector<float>& tu, const std::vector<float>& tv) {
     Vec3 inner = half - Vec3(radius);
     uint32_t first = 0;
     for (size_t j = 0; j < tv.size(); ++j)
@@ -114,7 +117,8 @@ void RoundedFace(MeshBuilder& b, const Vec3& n, const Vec3& u, const Vec3& v, co
     b.Grid(first, static_cast<int>(tu.size()) - 1, static_cast<int>(tv.size()) - 1);
 }
 
-/** Grid ticks across a face in [-1, 1]: even angles over each bevel, one span over the flat part. */
+/** Grid ticks across a face in [-1, 1]: even angles over each bevel, one span over the flat part.
+ */
 std::vector<float> BevelTicks(float half, float radius, int bevelSegments) {
     if (radius <= 0 || bevelSegments <= 0) return {-1, 1};
     std::vector<float> ticks;
@@ -179,7 +183,9 @@ MeshData MakeTorus(float majorRadius, float minorRadius, int majorSegments, int 
     return b.Take();
 }
 
-MeshData MakeBox(const Vec3& size) { return MakeRoundedBox(size, 0, 0); }
+MeshData MakeBox(const Vec3& size) {
+    return MakeRoundedBox(size, 0, 0);
+}
 
 MeshData MakeRoundedBox(const Vec3& size, float radius, int bevelSegments) {
     MeshBuilder b;
@@ -201,7 +207,8 @@ MeshData MakePlane(const Vec2& size, int subdivisions) {
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             float u = static_cast<float>(i) / n, v = static_cast<float>(j) / n;
-            uint32_t id = b.Vertex(Vec3((u - 0.5f) * size.x, 0, (0.5f - v) * size.y), Vec3(0, 1, 0), Vec2(u, v));
+            uint32_t id = b.Vertex(Vec3((u - 0.5f) * size.x, 0, (0.5f - v) * size.y), Vec3(0, 1, 0),
+                                   Vec2(u, v));
             if (i == 0 && j == 0) first = id;
         }
     b.Grid(first, n, n);
@@ -215,9 +222,12 @@ struct PrimitiveEntry {
 };
 const std::vector<PrimitiveEntry>& Entries() {
     static const std::vector<PrimitiveEntry> entries = {
-        {"sphere", [] { return MakeSphere(); }},   {"box", [] { return MakeBox(); }},
-        {"roundedBox", [] { return MakeRoundedBox(); }}, {"cylinder", [] { return MakeCylinder(); }},
-        {"capsule", [] { return MakeCapsule(); }}, {"plane", [] { return MakePlane(); }},
+        {"sphere", [] { return MakeSphere(); }},
+        {"box", [] { return MakeBox(); }},
+        {"roundedBox", [] { return MakeRoundedBox(); }},
+        {"cylinder", [] { return MakeCylinder(); }},
+        {"capsule", [] { return MakeCapsule(); }},
+        {"plane", [] { return MakePlane(); }},
         {"torus", [] { return MakeTorus(); }},
     };
     return entries;
@@ -244,4 +254,3 @@ std::string PrimitiveNameList() {
 }
 
 }  // namespace rb
-

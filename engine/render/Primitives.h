@@ -23,7 +23,8 @@ MeshData MakeCapsule(float radius = 0.5f, float height = 2.0f, int segments = 28
 /** A flat square in the xz plane facing +y. */
 MeshData MakePlane(const Vec2& size = Vec2(1), int subdivisions = 1);
 /** A ring around the y axis; majorRadius to the tube's centre, minorRadius of the tube. */
-MeshData MakeTorus(float majorRadius = 0.35f, float minorRadius = 0.15f, int majorSegments = 40, int minorSegments = 16);
+MeshData MakeTorus(float majorRadius = 0.35f, float minorRadius = 0.15f, int majorSegments = 40,
+                   int minorSegments = 16);
 
 /** The shared mesh of a primitive by name ("sphere", "box", ...), or empty when unknown. */
 std::shared_ptr<const RenderMesh> FindPrimitive(std::string_view name);

@@ -2,7 +2,8 @@
 
 namespace rb {
 
-/** Registers the render components (Camera, DirectionalLight, MeshHolder, MeshRenderer, LineRenderer, ParticleEffect). */
+/** Registers the render components (Camera, DirectionalLight, MeshHolder, MeshRenderer,
+ * LineRenderer, ParticleEffect). */
 void RegisterRenderComponents();
 
 }  // namespace rb

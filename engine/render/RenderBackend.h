@@ -10,15 +10,17 @@ namespace rb {
 
 /** Executes frame plans: the GL backend draws them, the null backend only keeps account. */
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual const char* Name() const = 0;
     /** Framebuffer pixels to draw into this frame. */
     virtual glm::ivec2 DrawableSize() const = 0;
     /** Window units (what pointer coordinates use). */
     virtual Vec2 WindowSize() const = 0;
-    virtual TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) = 0;
-    virtual void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) = 0;
+    virtual TextureId CreateTexture(int width, int height, TextureFormat format,
+                                    const uint8_t* pixels) = 0;
+    virtual void UpdateTexture(TextureId id, int x, int y, int width, int height,
+                               const uint8_t* pixels) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
     /** Texture coordinates beyond 0..1 wrap (material textures) instead of clamping (interface). */
     virtual void SetTextureRepeat(TextureId, bool) {}

@@ -16,7 +16,8 @@ std::shared_ptr<const RenderMesh> RenderMesh::Make(MeshData data) {
 
 RenderMesh::RenderMesh(Token, MeshData data) : data_(std::move(data)), id_(nextMeshId++) {
     if (data_.normals.size() != data_.positions.size()) data_.normals = ComputeNormals(data_);
-    if (data_.uvs.size() != data_.positions.size()) data_.uvs.assign(data_.positions.size(), Vec2(0, 0));
+    if (data_.uvs.size() != data_.positions.size())
+        data_.uvs.assign(data_.positions.size(), Vec2(0, 0));
     BoundingSphere(data_, center_, radius_);
 }
 

@@ -11,7 +11,7 @@ namespace rb {
  * in when missing), a bounding sphere for culling, and an id that names its GPU copy.
  */
 class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
-public:
+  public:
     /** Wraps data; missing normals are computed from the faces, missing UVs are zero. */
     static std::shared_ptr<const RenderMesh> Make(MeshData data);
 
@@ -25,7 +25,7 @@ public:
     struct Token {};
     RenderMesh(Token, MeshData data);
 
-private:
+  private:
     MeshData data_;
     uint64_t id_;
     Vec3 center_{0, 0, 0};

@@ -23,7 +23,8 @@ void RenderRegistry::RemoveFrom(std::vector<T*>& list, T& c, bool keepOrder) {
     if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != &c) return;
     if (keepOrder) {
         list.erase(list.begin() + slot);
-        for (size_t i = static_cast<size_t>(slot); i < list.size(); ++i) list[i]->renderSlot_ = static_cast<int>(i);
+        for (size_t i = static_cast<size_t>(slot); i < list.size(); ++i)
+            list[i]->renderSlot_ = static_cast<int>(i);
     } else {
         list[slot] = list.back();
         list[slot]->renderSlot_ = slot;
@@ -32,17 +33,37 @@ void RenderRegistry::RemoveFrom(std::vector<T*>& list, T& c, bool keepOrder) {
     c.renderSlot_ = -1;
 }
 
-void RenderRegistry::Add(Camera& c) { AddTo(cameras, c); }
-void RenderRegistry::Add(DirectionalLight& c) { AddTo(lights, c); }
-void RenderRegistry::Add(MeshRenderer& c) { AddTo(meshRenderers, c); }
-void RenderRegistry::Add(LineRenderer& c) { AddTo(lines, c); }
-void RenderRegistry::Add(ParticleEffect& c) { AddTo(particles, c); }
+void RenderRegistry::Add(Camera& c) {
+    AddTo(cameras, c);
+}
+void RenderRegistry::Add(DirectionalLight& c) {
+    AddTo(lights, c);
+}
+void RenderRegistry::Add(MeshRenderer& c) {
+    AddTo(meshRenderers, c);
+}
+void RenderRegistry::Add(LineRenderer& c) {
+    AddTo(lines, c);
+}
+void RenderRegistry::Add(ParticleEffect& c) {
+    AddTo(particles, c);
+}
 // Cameras and lights keep their order: the first one enabled is the one that counts.
-void RenderRegistry::Remove(Camera& c) { RemoveFrom(cameras, c, true); }
-void RenderRegistry::Remove(DirectionalLight& c) { RemoveFrom(lights, c, true); }
-void RenderRegistry::Remove(MeshRenderer& c) { RemoveFrom(meshRenderers, c, false); }
-void RenderRegistry::Remove(LineRenderer& c) { RemoveFrom(lines, c, false); }
-void RenderRegistry::Remove(ParticleEffect& c) { RemoveFrom(particles, c, false); }
+void RenderRegistry::Remove(Camera& c) {
+    RemoveFrom(cameras, c, true);
+}
+void RenderRegistry::Remove(DirectionalLight& c) {
+    RemoveFrom(lights, c, true);
+}
+void RenderRegistry::Remove(MeshRenderer& c) {
+    RemoveFrom(meshRenderers, c, false);
+}
+void RenderRegistry::Remove(LineRenderer& c) {
+    RemoveFrom(lines, c, false);
+}
+void RenderRegistry::Remove(ParticleEffect& c) {
+    RemoveFrom(particles, c, false);
+}
 
 template <class T>
 void RenderRegistry::Track(T& c) {
@@ -73,7 +94,7 @@ void RenderRegistry::Collect(World& world) {
     CollectAll<ParticleEffect>(world);
 }
 
-#define RB_TRACKED(T)                            \
+#define RB_TRACKED(T)                           \
     template void RenderRegistry::Track<T>(T&); \
     template void RenderRegistry::Untrack<T>(T&);
 RB_TRACKED(Camera)

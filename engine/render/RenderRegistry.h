@@ -16,7 +16,7 @@ class World;
  * that already has some collects them on its first frame.
  */
 class RenderRegistry {
-public:
+  public:
     std::vector<Camera*> cameras;
     std::vector<DirectionalLight*> lights;
     std::vector<MeshRenderer*> meshRenderers;
@@ -42,7 +42,7 @@ public:
     template <class T>
     static void Untrack(T& c);
 
-private:
+  private:
     template <class T>
     static void AddTo(std::vector<T*>& list, T& c);
     template <class T>

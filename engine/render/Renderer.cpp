@@ -11,7 +11,9 @@
 namespace rb {
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
-    : backend_(std::move(backend)), builder_(std::make_unique<FrameBuilder>()), assetRoot_(ROLLBALL_SOURCE_DIR "/assets") {}
+    : backend_(std::move(backend)),
+      builder_(std::make_unique<FrameBuilder>()),
+      assetRoot_(ROLLBALL_SOURCE_DIR "/assets") {}
 
 Renderer::~Renderer() = default;
 
@@ -40,16 +42,19 @@ void Renderer::Draw(World& world) {
     }
     plan_.Clear();
     auto lookup = [this](const std::string& name) { return LoadTexture(name); };
-    builder_->Build(world, registry_, uiQuads_, backend_->DrawableSize(), backend_->WindowSize(), lookup, plan_);
+    builder_->Build(world, registry_, uiQuads_, backend_->DrawableSize(), backend_->WindowSize(),
+                    lookup, plan_);
     backend_->Execute(plan_);
     uiQuads_.clear();
 }
 
-TextureId Renderer::CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) {
+TextureId Renderer::CreateTexture(int width, int height, TextureFormat format,
+                                  const uint8_t* pixels) {
     return backend_->CreateTexture(width, height, format, pixels);
 }
 
-void Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) {
+void Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height,
+                             const uint8_t* pixels) {
     backend_->UpdateTexture(id, x, y, width, height, pixels);
 }
 
@@ -57,10 +62,16 @@ void Renderer::DestroyTexture(TextureId id) {
     if (id != 0) backend_->DestroyTexture(id);
 }
 
-void Renderer::SubmitUi(const UiQuad& quad) { uiQuads_.push_back(quad); }
+void Renderer::SubmitUi(const UiQuad& quad) {
+    uiQuads_.push_back(quad);
+}
 
-Vec2 Renderer::ScreenSize() const { return backend_->WindowSize(); }
-glm::ivec2 Renderer::DrawableSize() const { return backend_->DrawableSize(); }
+Vec2 Renderer::ScreenSize() const {
+    return backend_->WindowSize();
+}
+glm::ivec2 Renderer::DrawableSize() const {
+    return backend_->DrawableSize();
+}
 
 void Renderer::SetNullScreenSize(glm::ivec2 size) {
     if (auto* null = dynamic_cast<NullBackend*>(backend_.get())) null->SetSize(size);
@@ -74,7 +85,8 @@ TextureId Renderer::LoadTexture(const std::string& name) {
     std::string error;
     TextureId id = 0;
     if (LoadImage(path, image, error)) {
-        id = backend_->CreateTexture(image.width, image.height, TextureFormat::Rgba8, image.rgba.data());
+        id = backend_->CreateTexture(image.width, image.height, TextureFormat::Rgba8,
+                                     image.rgba.data());
         backend_->SetTextureRepeat(id, true);
     } else {
         Log::Write("texture " + name + ": cannot read " + path + " (" + error + ")");
@@ -90,7 +102,8 @@ bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
 bool Renderer::SaveScreenshot(const std::string& path) {
     PixelImage image;
     if (!backend_->ReadPixels(image.width, image.height, image.rgba)) {
-        Log::Write("screenshot: the " + std::string(backend_->Name()) + " renderer has no pixels to save");
+        Log::Write("screenshot: the " + std::string(backend_->Name()) +
+                   " renderer has no pixels to save");
         return false;
     }
     if (!SavePng(path, image)) {
@@ -100,7 +113,11 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-const char* Renderer::BackendName() const { return backend_->Name(); }
-bool Renderer::IsNull() const { return dynamic_cast<const NullBackend*>(backend_.get()) != nullptr; }
+const char* Renderer::BackendName() const {
+    return backend_->Name();
+}
+bool Renderer::IsNull() const {
+    return dynamic_cast<const NullBackend*>(backend_.get()) != nullptr;
+}
 
 }  // namespace rb

@@ -26,7 +26,7 @@ class Window;
  * are drawn in submission order over the scene and then dropped.
  */
 class Renderer final : public Module, public UiDrawSink {
-public:
+  public:
     /** The GL renderer for window; nullptr and a one-line reason when its GL setup fails. */
     static std::unique_ptr<Renderer> CreateGl(Window& window, std::string& error);
     /** The null renderer, laying out for a screen of the given size. */
@@ -46,8 +46,10 @@ public:
     void SetDrawing(bool on) { drawing_ = on; }
     bool IsDrawing() const { return drawing_; }
 
-    TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) override;
-    void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) override;
+    TextureId CreateTexture(int width, int height, TextureFormat format,
+                            const uint8_t* pixels) override;
+    void UpdateTexture(TextureId id, int x, int y, int width, int height,
+                       const uint8_t* pixels) override;
     void DestroyTexture(TextureId id) override;
     void SubmitUi(const UiQuad& quad) override;
 
@@ -79,7 +81,7 @@ public:
     RenderBackend& Backend() { return *backend_; }
     RenderRegistry& Registry() { return registry_; }
 
-private:
+  private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
 
     std::unique_ptr<RenderBackend> backend_;

@@ -30,10 +30,12 @@ struct UiQuad {
 
 /** Receives the user interface's quads for one frame and owns textures. */
 class UiDrawSink {
-public:
+  public:
     virtual ~UiDrawSink() = default;
-    virtual TextureId CreateTexture(int width, int height, TextureFormat format, const uint8_t* pixels) = 0;
-    virtual void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* pixels) = 0;
+    virtual TextureId CreateTexture(int width, int height, TextureFormat format,
+                                    const uint8_t* pixels) = 0;
+    virtual void UpdateTexture(TextureId id, int x, int y, int width, int height,
+                               const uint8_t* pixels) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
     /** Appends a quad to this frame's interface layer (drawn in submission order). */
     virtual void SubmitUi(const UiQuad& quad) = 0;

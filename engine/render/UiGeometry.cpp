@@ -8,8 +8,8 @@ void BuildUi(const std::vector<UiQuad>& quads, FramePlan& plan) {
     for (const UiQuad& q : quads) {
         if (q.max.x <= q.min.x || q.max.y <= q.min.y || q.color.a <= 0) continue;
         bool clipped = q.clipMax.x > q.clipMin.x && q.clipMax.y > q.clipMin.y;
-        if (clipped && (q.max.x <= q.clipMin.x || q.min.x >= q.clipMax.x || q.max.y <= q.clipMin.y ||
-                        q.min.y >= q.clipMax.y))
+        if (clipped && (q.max.x <= q.clipMin.x || q.min.x >= q.clipMax.x ||
+                        q.max.y <= q.clipMin.y || q.min.y >= q.clipMax.y))
             continue;
         if (plan.uiBatches.empty() || plan.uiBatches.back().texture != q.texture)
             plan.uiBatches.push_back({q.texture, static_cast<uint32_t>(plan.ui.size()), 0});

@@ -26,7 +26,8 @@ std::string AssetRoot() {
         std::lock_guard lock(OverrideMutex());
         if (!Override().empty()) return Override();
     }
-    if (const char* env = std::getenv("ROLLBALL_ASSETS"); env && *env) return WithoutTrailingSlash(env);
+    if (const char* env = std::getenv("ROLLBALL_ASSETS"); env && *env)
+        return WithoutTrailingSlash(env);
 #ifdef ROLLBALL_SOURCE_DIR
     std::string source = std::string(ROLLBALL_SOURCE_DIR) + "/assets";
     std::error_code ec;

@@ -9,7 +9,7 @@ namespace rb {
  * Read it on the main thread.
  */
 class AsyncLoad {
-public:
+  public:
     explicit AsyncLoad(int sceneIndex) : index_(sceneIndex) {}
     AsyncLoad(const AsyncLoad&) = delete;
     AsyncLoad& operator=(const AsyncLoad&) = delete;
@@ -22,7 +22,7 @@ public:
     const std::string& Error() const { return error_; }
     int SceneIndex() const { return index_; }
 
-private:
+  private:
     friend class SceneManager;
     std::atomic<float> progress_{0};
     std::atomic<float> cap_{1};

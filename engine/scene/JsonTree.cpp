@@ -10,7 +10,7 @@ using nlohmann::json;
 
 /** SAX handler that appends nodes in document order and closes containers from a stack. */
 class JsonTreeBuilder : public nlohmann::json_sax<json> {
-public:
+  public:
     explicit JsonTreeBuilder(JsonTree& tree, size_t textSize) : tree_(tree) {
         tree_.nodes_.reserve(textSize / 8 + 16);
         tree_.strings_.reserve(textSize / 2 + 16);
@@ -50,16 +50,19 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(JsonTree::Kind::Array); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         std::string what = ex.what();
         size_t close = what.find("] ");
-        error_ = close != std::string::npos && what.rfind("[json.exception.", 0) == 0 ? what.substr(close + 2) : what;
+        error_ = close != std::string::npos && what.rfind("[json.exception.", 0) == 0
+                     ? what.substr(close + 2)
+                     : what;
         return false;
     }
 
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     uint32_t Store(const std::string& s) {
         auto offset = static_cast<uint32_t>(tree_.strings_.size());
         tree_.strings_ += s;
@@ -102,7 +105,8 @@ JsonTree JsonTree::Parse(std::string_view text) {
     JsonTree tree;
     JsonTreeBuilder builder(tree, text.size());
     if (!json::sax_parse(text.begin(), text.end(), &builder) || tree.nodes_.empty())
-        throw SceneError("invalid JSON: " + (builder.Error().empty() ? std::string("no value") : builder.Error()));
+        throw SceneError("invalid JSON: " +
+                         (builder.Error().empty() ? std::string("no value") : builder.Error()));
     return tree;
 }
 
@@ -111,7 +115,8 @@ JsonTree JsonTree::ReadFile(const std::string& path) {
     if (!in) throw SceneError("cannot read the file");
     std::string text(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw SceneError("cannot read the file");
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw SceneError("cannot read the file");
     return Parse(text);
 }
 
@@ -125,19 +130,27 @@ std::string_view JsonTree::Value::String() const {
 
 int64_t JsonTree::Value::Integer() const {
     switch (Type()) {
-        case Kind::Integer: return Data().integer;
-        case Kind::Unsigned: return static_cast<int64_t>(Data().unsignedInteger);
-        case Kind::Float: return static_cast<int64_t>(Data().number);
-        default: return 0;
+        case Kind::Integer:
+            return Data().integer;
+        case Kind::Unsigned:
+            return static_cast<int64_t>(Data().unsignedInteger);
+        case Kind::Float:
+            return static_cast<int64_t>(Data().number);
+        default:
+            return 0;
     }
 }
 
 double JsonTree::Value::Number() const {
     switch (Type()) {
-        case Kind::Integer: return static_cast<double>(Data().integer);
-        case Kind::Unsigned: return static_cast<double>(Data().unsignedInteger);
-        case Kind::Float: return Data().number;
-        default: return 0;
+        case Kind::Integer:
+            return static_cast<double>(Data().integer);
+        case Kind::Unsigned:
+            return static_cast<double>(Data().unsignedInteger);
+        case Kind::Float:
+            return Data().number;
+        default:
+            return 0;
     }
 }
 
@@ -150,23 +163,35 @@ JsonTree::Value JsonTree::Value::Find(std::string_view key) const {
 
 std::string JsonTree::Value::Describe() const {
     switch (Type()) {
-        case Kind::Null: return "null";
-        case Kind::Boolean: return "a boolean";
-        case Kind::String: return "a string";
-        case Kind::Array: return "an array";
-        case Kind::Object: return "an object";
-        default: return "a number";
+        case Kind::Null:
+            return "null";
+        case Kind::Boolean:
+            return "a boolean";
+        case Kind::String:
+            return "a string";
+        case Kind::Array:
+            return "an array";
+        case Kind::Object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 
 json JsonTree::Value::ToJson() const {
     switch (Type()) {
-        case Kind::Null: return nullptr;
-        case Kind::Boolean: return Boolean();
-        case Kind::Integer: return Data().integer;
-        case Kind::Unsigned: return Data().unsignedInteger;
-        case Kind::Float: return Data().number;
-        case Kind::String: return json(std::string(String()));
+        case Kind::Null:
+            return nullptr;
+        case Kind::Boolean:
+            return Boolean();
+        case Kind::Integer:
+            return Data().integer;
+        case Kind::Unsigned:
+            return Data().unsignedInteger;
+        case Kind::Float:
+            return Data().number;
+        case Kind::String:
+            return json(std::string(String()));
         case Kind::Array: {
             json out = json::array();
             out.get_ref<json::array_t&>().reserve(Size());

@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +14,10 @@ namespace rb {
  * nlohmann::json through ToJson.
  */
 class JsonTree {
-public:
+  public:
     enum class Kind : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
 
-private:
+  private:
     struct Node {
         Kind kind = Kind::Null;
         bool boolean = false;
@@ -35,11 +34,11 @@ private:
         };
     };
 
-public:
+  public:
     class Value;
     /** Walks the members of an object or the elements of an array. */
     class Iterator {
-    public:
+      public:
         Iterator(const JsonTree* tree, uint32_t index) : tree_(tree), index_(index) {}
         Value operator*() const { return Value(tree_, index_); }
         Iterator& operator++() {
@@ -48,14 +47,14 @@ public:
         }
         bool operator!=(const Iterator& other) const { return index_ != other.index_; }
 
-    private:
+      private:
         const JsonTree* tree_;
         uint32_t index_;
     };
 
     /** A value of the tree; cheap to copy, valid while the tree lives. */
     class Value {
-    public:
+      public:
         Value() = default;
         Value(const JsonTree* tree, uint32_t index) : tree_(tree), index_(index) {}
 
@@ -87,7 +86,7 @@ public:
         nlohmann::json ToJson() const;
         const JsonTree& Tree() const { return *tree_; }
 
-    private:
+      private:
         const JsonTree::Node& Data() const { return tree_->nodes_[index_]; }
         const JsonTree* tree_ = nullptr;
         uint32_t index_ = 0;
@@ -95,7 +94,8 @@ public:
 
     /** Parses text; throws SceneError("invalid JSON: ...") with nlohmann's line and column. */
     static JsonTree Parse(std::string_view text);
-    /** Reads and parses a file; throws SceneError("cannot read the file") when it cannot be read. */
+    /** Reads and parses a file; throws SceneError("cannot read the file") when it cannot be read.
+     */
     static JsonTree ReadFile(const std::string& path);
 
     Value Root() const { return Value(this, 0); }
@@ -103,7 +103,7 @@ public:
     const std::string& Label() const { return label_; }
     void SetLabel(std::string label) { label_ = std::move(label); }
 
-private:
+  private:
     friend class JsonTreeBuilder;
     std::vector<Node> nodes_;
     std::string strings_;

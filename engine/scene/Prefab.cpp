@@ -16,7 +16,8 @@ SceneObject& Placeholder(World& world, const std::string& name) {
 }
 }  // namespace
 
-SceneObject& InstantiatePrefab(World& world, const Prefab& prefab, const Vec3& position, const Quat& rotation) {
+SceneObject& InstantiatePrefab(World& world, const Prefab& prefab, const Vec3& position,
+                               const Quat& rotation) {
     if (!prefab) {
         Log::Write("instantiate: no prefab set");
         return Placeholder(world, prefab.name);

@@ -34,6 +34,7 @@ struct FieldTraits<Prefab> {
  * creates it (OnCreate and OnEnable now, OnStart before its first frame). With no prefab set or
  * a faulty one, logs one line and returns an empty, inactive object.
  */
-SceneObject& InstantiatePrefab(World& world, const Prefab& prefab, const Vec3& position, const Quat& rotation);
+SceneObject& InstantiatePrefab(World& world, const Prefab& prefab, const Vec3& position,
+                               const Quat& rotation);
 
 }  // namespace rb

@@ -30,12 +30,16 @@ std::string PrefabLibrary::FileOf(const std::string& assetRoot, const std::strin
     return assetRoot + "/prefabs/" + name + ".json";
 }
 
-std::string PrefabLibrary::DisplayName(const std::string& name) { return "assets/prefabs/" + name + ".json"; }
+std::string PrefabLibrary::DisplayName(const std::string& name) {
+    return "assets/prefabs/" + name + ".json";
+}
 
-std::shared_ptr<const SceneDescription> PrefabLibrary::Load(const std::string& assetRoot, const std::string& name,
-                                                      const std::vector<std::string>& expanding) {
+std::shared_ptr<const SceneDescription> PrefabLibrary::Load(
+    const std::string& assetRoot, const std::string& name,
+    const std::vector<std::string>& expanding) {
     std::string prefix = "prefab " + DisplayName(name) + ": ";
-    if (name.empty() || name.find("..") != std::string::npos) throw SceneError(prefix + "not a prefab name");
+    if (name.empty() || name.find("..") != std::string::npos)
+        throw SceneError(prefix + "not a prefab name");
     if (std::find(expanding.begin(), expanding.end(), name) != expanding.end())
         throw SceneError(prefix + "the prefab contains itself");
     std::string path = FileOf(assetRoot, name);
@@ -48,7 +52,8 @@ std::shared_ptr<const SceneDescription> PrefabLibrary::Load(const std::string& a
     {
         std::lock_guard lock(cache.mutex);
         auto it = cache.byPath.find(path);
-        if (it != cache.byPath.end() && it->second.stamp == stamp && it->second.size == size) return it->second.desc;
+        if (it != cache.byPath.end() && it->second.stamp == stamp && it->second.size == size)
+            return it->second.desc;
     }
     // Expand outside the lock: nested prefabs come back here.
     std::shared_ptr<const SceneDescription> desc;

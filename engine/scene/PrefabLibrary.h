@@ -13,14 +13,16 @@ namespace rb {
  * outer one changes). Safe to use from a loader thread.
  */
 class PrefabLibrary {
-public:
+  public:
     /**
      * The expanded description of prefab name under the asset root: one root, with the documents
-     * its values sit in. expanding lists the prefabs whose expansion asked for this one (a prefab may not contain itself). Throws SceneError
-     * with a message starting "prefab assets/prefabs/<name>.json: ".
+     * its values sit in. expanding lists the prefabs whose expansion asked for this one (a prefab
+     * may not contain itself). Throws SceneError with a message starting "prefab
+     * assets/prefabs/<name>.json: ".
      */
-    static std::shared_ptr<const SceneDescription> Load(const std::string& assetRoot, const std::string& name,
-                                                  const std::vector<std::string>& expanding = {});
+    static std::shared_ptr<const SceneDescription> Load(
+        const std::string& assetRoot, const std::string& name,
+        const std::vector<std::string>& expanding = {});
     static std::string FileOf(const std::string& assetRoot, const std::string& name);
     /** The file as messages show it. */
     static std::string DisplayName(const std::string& name);

@@ -14,7 +14,7 @@ namespace {
 
 /** Reference paths from a base object, or from the built top level when there is none. */
 class PathResolver : public RefResolver {
-public:
+  public:
     explicit PathResolver(const std::vector<SceneObject*>& roots) : roots_(roots) {}
     SceneObject* base = nullptr;
 
@@ -23,7 +23,8 @@ public:
         if (byName_.empty()) Index();
         size_t slash = path.find('/');
         std::string_view head = path.substr(0, slash);
-        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        std::string_view rest =
+            slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         auto it = byName_.find(head);
         if (it == byName_.end()) return nullptr;
         // Like World::FindPath: the first root of that name that has the rest of the path.
@@ -32,7 +33,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     void Index() {
         for (auto* root : roots_) byName_[root->Name()].push_back(root);
     }
@@ -100,7 +101,8 @@ SceneBuilder::SceneBuilder(World& world, std::string source, bool checkPrefabs)
       checkPrefabs_(checkPrefabs),
       checked_(std::make_shared<std::unordered_set<const SceneDescription*>>()) {}
 
-std::string SceneBuilder::Build(const std::vector<const ObjectDesc*>& roots, std::vector<SceneObject*>& built) {
+std::string SceneBuilder::Build(const std::vector<const ObjectDesc*>& roots,
+                                std::vector<SceneObject*>& built) {
     made_.clear();
     roots_.clear();
     roots_.reserve(roots.size());
@@ -141,8 +143,8 @@ std::string SceneBuilder::SetFields() {
                 std::string err = SetValue(*value.field->type, address, value.value, refs);
                 if (err.empty() && checkPrefabs_) err = CheckPrefabs(*value.field->type, address);
                 if (err.empty()) continue;
-                std::string where = "object \"" + obj->Path() + "\": field \"" + target->Class().name + "." +
-                                    value.field->name + "\": " + err;
+                std::string where = "object \"" + obj->Path() + "\": field \"" +
+                                    target->Class().name + "." + value.field->name + "\": " + err;
                 if (const std::string& prefab = value.value.Tree().Label(); !prefab.empty())
                     where += " (set in prefab \"" + prefab + "\")";
                 return where;

@@ -19,7 +19,7 @@ class World;
  * point forwards. Nothing is adopted here; a failed build leaves nothing behind.
  */
 class SceneBuilder {
-public:
+  public:
     /**
      * source starts every message ("scene assets/scenes/x.json"). With checkPrefabs, each prefab
      * named by a Prefab field is also built once on trial, so its faults show at load time.
@@ -30,9 +30,10 @@ public:
      * Builds roots as staged top-level objects into built; returns empty on success, else the
      * one-line message (the staged objects are discarded then).
      */
-    std::string Build(const std::vector<const ObjectDesc*>& roots, std::vector<SceneObject*>& built);
+    std::string Build(const std::vector<const ObjectDesc*>& roots,
+                      std::vector<SceneObject*>& built);
 
-private:
+  private:
     SceneObject& Create(const ObjectDesc& desc, SceneObject* parent);
     std::string SetFields();
     std::string CheckPrefabs(const FieldType& type, void* value);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/scene/SceneError.h"
 #include "engine/scene/JsonTree.h"
+#include "engine/scene/SceneError.h"
 
 namespace rb {
 
@@ -20,10 +20,12 @@ SceneEntry ParseEntry(JsonTree::Value item, size_t i) {
                 throw SceneError(where + "\"index\": expected a build index (0 or more)");
             entry.index = static_cast<int>(value.Integer());
         } else if (key == "name") {
-            if (!value.IsString() || value.String().empty()) throw SceneError(where + "\"name\": expected a scene name");
+            if (!value.IsString() || value.String().empty())
+                throw SceneError(where + "\"name\": expected a scene name");
             entry.name = std::string(value.String());
         } else if (key == "file") {
-            if (!value.IsString() || value.String().empty()) throw SceneError(where + "\"file\": expected a file name");
+            if (!value.IsString() || value.String().empty())
+                throw SceneError(where + "\"file\": expected a file name");
             entry.file = std::string(value.String());
         } else {
             throw SceneError(where + "unknown key \"" + std::string(key) + "\"");
@@ -41,7 +43,8 @@ std::string SceneCatalogue::Load(const std::string& path, const std::string& dis
     try {
         JsonTree tree = JsonTree::ReadFile(path);
         JsonTree::Value list = tree.Root().Find("scenes");
-        if (!tree.Root().IsObject() || !list || !list.IsArray()) throw SceneError("expected {\"scenes\": [...]}");
+        if (!tree.Root().IsObject() || !list || !list.IsArray())
+            throw SceneError("expected {\"scenes\": [...]}");
         size_t i = 0;
         for (JsonTree::Value item : list) {
             if (std::string err = Add(ParseEntry(item, i)); !err.empty())

@@ -5,7 +5,8 @@
 
 namespace rb {
 
-/** One scene of the catalogue: its build index (-1: none), its name and its file under assets/scenes/. */
+/** One scene of the catalogue: its build index (-1: none), its name and its file under
+ * assets/scenes/. */
 struct SceneEntry {
     int index = -1;
     std::string name;
@@ -18,8 +19,9 @@ struct SceneEntry {
  * the file's stem; "index" may be left out for scenes only loaded by name.
  */
 class SceneCatalogue {
-public:
-    /** Reads a catalogue file, replacing the entries; returns the one-line error, empty on success. */
+  public:
+    /** Reads a catalogue file, replacing the entries; returns the one-line error, empty on success.
+     */
     std::string Load(const std::string& path, const std::string& displayName);
     /** Adds an entry; returns an error when its index or name is taken. */
     std::string Add(SceneEntry entry);
@@ -28,7 +30,7 @@ public:
     const SceneEntry* ByName(std::string_view name) const;
     const std::vector<SceneEntry>& Entries() const { return entries_; }
 
-private:
+  private:
     std::vector<SceneEntry> entries_;
 };
 

@@ -9,7 +9,7 @@ namespace rb {
  * reported; the message is one line, prefixed with context as it travels outwards.
  */
 class SceneError : public std::runtime_error {
-public:
+  public:
     explicit SceneError(const std::string& message) : std::runtime_error(message) {}
 };
 

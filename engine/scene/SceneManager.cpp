@@ -16,7 +16,8 @@
 
 namespace rb {
 
-/** One requested load. The worker writes desc and error, then raises parsed; nothing else is shared. */
+/** One requested load. The worker writes desc and error, then raises parsed; nothing else is
+ * shared. */
 struct SceneManager::Job {
     uint64_t seq = 0;
     SceneEntry entry;
@@ -45,7 +46,8 @@ std::string SceneManager::ReloadCatalogue() {
     return catalogue_.Load(path, AssetDisplayName(path));
 }
 
-std::unique_ptr<SceneManager::Job> SceneManager::MakeJob(const SceneEntry* entry, std::string missing) {
+std::unique_ptr<SceneManager::Job> SceneManager::MakeJob(const SceneEntry* entry,
+                                                         std::string missing) {
     auto job = std::make_unique<Job>();
     job->seq = nextSeq_++;
     if (!entry) {
@@ -60,11 +62,13 @@ std::unique_ptr<SceneManager::Job> SceneManager::MakeJob(const SceneEntry* entry
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-    jobs_.push_back(MakeJob(catalogue_.ByName(name), "scene \"" + std::string(name) + "\": not in the catalogue"));
+    jobs_.push_back(MakeJob(catalogue_.ByName(name),
+                            "scene \"" + std::string(name) + "\": not in the catalogue"));
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int index) {
-    auto job = MakeJob(catalogue_.ByIndex(index), "scene " + std::to_string(index) + ": no such build index");
+    auto job = MakeJob(catalogue_.ByIndex(index),
+                       "scene " + std::to_string(index) + ": no such build index");
     job->handle = std::make_shared<AsyncLoad>(index);
     job->handle->cap_.store(cap_);
     if (!job->error.empty()) {
@@ -98,11 +102,13 @@ void SceneManager::ReadOnWorker(Job* job) {
 }
 
 std::string SceneManager::LoadSceneNow(std::string_view name) {
-    return LoadNow(catalogue_.ByName(name), "scene \"" + std::string(name) + "\": not in the catalogue");
+    return LoadNow(catalogue_.ByName(name),
+                   "scene \"" + std::string(name) + "\": not in the catalogue");
 }
 
 std::string SceneManager::LoadSceneNow(int index) {
-    return LoadNow(catalogue_.ByIndex(index), "scene " + std::to_string(index) + ": no such build index");
+    return LoadNow(catalogue_.ByIndex(index),
+                   "scene " + std::to_string(index) + ": no such build index");
 }
 
 std::string SceneManager::LoadSceneFileNow(const std::string& path) {
@@ -141,7 +147,8 @@ void SceneManager::EndFrame(World&) {
     for (auto& job : jobs_)
         if (IsReady(*job)) ready.push_back(job.get());
     if (ready.empty()) return;
-    Job* newest = *std::max_element(ready.begin(), ready.end(), [](Job* a, Job* b) { return a->seq < b->seq; });
+    Job* newest = *std::max_element(ready.begin(), ready.end(),
+                                    [](Job* a, Job* b) { return a->seq < b->seq; });
     for (Job* job : ready)
         if (job != newest) Finish(*job, job->error);
     if (newest->seq > lastAppliedSeq_) {

@@ -26,7 +26,7 @@ class World;
  * request produced (an earlier load that finishes afterwards completes without being built).
  */
 class SceneManager : public Module {
-public:
+  public:
     /** Reads the catalogue, assets/scenes/catalogue.json under AssetRoot(); faults are logged. */
     explicit SceneManager(World& world);
     ~SceneManager() override;
@@ -72,14 +72,15 @@ public:
      */
     void SetWaitForWorkers(bool wait) { waitForWorkers_ = wait; }
 
-    /** Calls listener after each scene is built and created (e.g. to build a navmesh); returns an id. */
+    /** Calls listener after each scene is built and created (e.g. to build a navmesh); returns an
+     * id. */
     int AddSceneLoadedListener(std::function<void()> listener);
     void RemoveSceneLoadedListener(int id);
 
     /** Completes loads that are ready; see the class comment. */
     void EndFrame(World&) override;
 
-private:
+  private:
     struct Job;
     std::unique_ptr<Job> MakeJob(const SceneEntry* entry, std::string missing);
     static void ReadOnWorker(Job* job);

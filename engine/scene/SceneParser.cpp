@@ -15,8 +15,12 @@ using Value = JsonTree::Value;
 
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-std::string ObjectPrefix(const std::string& path) { return "object " + Quoted(path) + ": "; }
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+std::string ObjectPrefix(const std::string& path) {
+    return "object " + Quoted(path) + ": ";
+}
 std::string JoinPath(const std::string& parent, std::string_view name) {
     if (parent.empty()) return std::string(name);
     if (name.empty()) return parent;
@@ -25,11 +29,16 @@ std::string JoinPath(const std::string& parent, std::string_view name) {
     out.append(parent).append(1, '/').append(name);
     return out;
 }
-std::string IndexName(size_t i) { return "[" + std::to_string(i) + "]"; }
+std::string IndexName(size_t i) {
+    return "[" + std::to_string(i) + "]";
+}
 
-[[noreturn]] void Fail(const std::string& message) { throw SceneError(message); }
+[[noreturn]] void Fail(const std::string& message) {
+    throw SceneError(message);
+}
 
-void CheckKeys(Value entry, std::initializer_list<std::string_view> allowed, const std::string& path) {
+void CheckKeys(Value entry, std::initializer_list<std::string_view> allowed,
+               const std::string& path) {
     for (Value member : entry) {
         bool known = false;
         for (std::string_view key : allowed) known = known || member.Key() == key;
@@ -38,7 +47,7 @@ void CheckKeys(Value entry, std::initializer_list<std::string_view> allowed, con
 }
 
 class NoRefs : public RefResolver {
-public:
+  public:
     SceneObject* Resolve(std::string_view) override { return nullptr; }
 };
 
@@ -56,7 +65,8 @@ Vec3 ReadVec3(Value v, const std::string& path, const char* key) {
     Vec3 unused{0, 0, 0};
     NoRefs refs;
     std::string err = Vec3FieldType()->FromJson(&unused, v.ToJson(), refs);
-    Fail(ObjectPrefix(path) + Quoted(key) + ": " + (err.empty() ? "expected an array of 3 numbers" : err));
+    Fail(ObjectPrefix(path) + Quoted(key) + ": " +
+         (err.empty() ? "expected an array of 3 numbers" : err));
 }
 
 /** A layer by index or by name (engine/core/Layers.h). */
@@ -68,7 +78,8 @@ int ReadLayer(Value v, const std::string& path) {
         return layer;
     }
     if (!v.IsInteger() || v.Integer() < 0 || v.Integer() >= Layers::kCount)
-        Fail(where + "expected a layer name or an index 0 to " + std::to_string(Layers::kCount - 1) + ", got " +
+        Fail(where + "expected a layer name or an index 0 to " +
+             std::to_string(Layers::kCount - 1) + ", got " +
              (v.IsNumber() ? v.ToJson().dump() : v.Describe()));
     return static_cast<int>(v.Integer());
 }
@@ -84,7 +95,8 @@ bool HoldsPrefabs(const FieldType* type) {
 SceneParser::SceneParser(std::string assetRoot, std::vector<std::string> expanding)
     : root_(std::move(assetRoot)), expanding_(std::move(expanding)) {}
 
-SceneDescription SceneParser::ParseSceneFile(const std::string& path, const std::string& displayName,
+SceneDescription SceneParser::ParseSceneFile(const std::string& path,
+                                             const std::string& displayName,
                                              const ProgressFn& progress) {
     try {
         auto tree = std::make_shared<const JsonTree>(JsonTree::ReadFile(path));
@@ -127,16 +139,20 @@ ObjectDesc SceneParser::ParsePrefab(Value entry) {
 
 ObjectDesc SceneParser::ParseEntry(Value entry, const Context& ctx, size_t index) {
     auto unnamed = [&] { return JoinPath(ctx.parentPath, IndexName(index)); };
-    if (!entry.IsObject()) Fail(ObjectPrefix(unnamed()) + "expected an object, got " + entry.Describe());
+    if (!entry.IsObject())
+        Fail(ObjectPrefix(unnamed()) + "expected an object, got " + entry.Describe());
     if (entry.Find("prefab")) return ParseInstance(entry, ctx, unnamed());
     Value name = entry.Find("name");
     if (!name) Fail(ObjectPrefix(unnamed()) + "missing \"name\"");
-    if (!name.IsString()) Fail(ObjectPrefix(unnamed()) + "\"name\": expected a string, got " + name.Describe());
+    if (!name.IsString())
+        Fail(ObjectPrefix(unnamed()) + "\"name\": expected a string, got " + name.Describe());
     return ParsePlain(entry, ctx, JoinPath(ctx.parentPath, name.String()));
 }
 
 ObjectDesc SceneParser::ParsePlain(Value entry, const Context& ctx, const std::string& path) {
-    CheckKeys(entry, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
+    CheckKeys(entry,
+              {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+               "children"},
               path);
     ObjectDesc desc;
     desc.name = std::string(entry.Find("name").String());
@@ -148,9 +164,12 @@ ObjectDesc SceneParser::ParsePlain(Value entry, const Context& ctx, const std::s
 
 ObjectDesc SceneParser::ParseInstance(Value entry, const Context& ctx, const std::string& unnamed) {
     Value prefab = entry.Find("prefab");
-    if (!prefab.IsString()) Fail(ObjectPrefix(unnamed) + "\"prefab\": expected a prefab name, got " + prefab.Describe());
+    if (!prefab.IsString())
+        Fail(ObjectPrefix(unnamed) + "\"prefab\": expected a prefab name, got " +
+             prefab.Describe());
     Value name = entry.Find("name");
-    if (name && !name.IsString()) Fail(ObjectPrefix(unnamed) + "\"name\": expected a string, got " + name.Describe());
+    if (name && !name.IsString())
+        Fail(ObjectPrefix(unnamed) + "\"name\": expected a string, got " + name.Describe());
     std::string path = name ? JoinPath(ctx.parentPath, name.String()) : unnamed;
 
     ObjectDesc desc;
@@ -162,8 +181,8 @@ ObjectDesc SceneParser::ParseInstance(Value entry, const Context& ctx, const std
     if (name) desc.name = std::string(name.String());
     path = JoinPath(ctx.parentPath, desc.name);
     CheckKeys(entry,
-              {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children",
-               "set"},
+              {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale",
+               "components", "children", "set"},
               path);
     ParseObjectKeys(entry, path, desc);
     if (Value c = entry.Find("components")) ParseComponents(c, ctx, path, desc);
@@ -180,16 +199,20 @@ void SceneParser::ParseObjectKeys(Value entry, const std::string& path, ObjectDe
     }
     if (Value v = entry.Find("layer")) desc.layer = ReadLayer(v, path);
     if (Value v = entry.Find("active")) {
-        if (!v.IsBoolean()) Fail(where() + "\"active\": expected true or false, got " + v.Describe());
+        if (!v.IsBoolean())
+            Fail(where() + "\"active\": expected true or false, got " + v.Describe());
         desc.active = v.Boolean();
     }
     if (Value v = entry.Find("position")) desc.position = ReadVec3(v, path, "position");
-    if (Value v = entry.Find("rotation")) desc.rotation = QuatFromEuler(ReadVec3(v, path, "rotation"));
+    if (Value v = entry.Find("rotation"))
+        desc.rotation = QuatFromEuler(ReadVec3(v, path, "rotation"));
     if (Value v = entry.Find("scale")) desc.scale = ReadVec3(v, path, "scale");
 }
 
-void SceneParser::ParseComponents(Value list, const Context& ctx, const std::string& path, ObjectDesc& desc) {
-    if (!list.IsArray()) Fail(ObjectPrefix(path) + "\"components\": expected an array, got " + list.Describe());
+void SceneParser::ParseComponents(Value list, const Context& ctx, const std::string& path,
+                                  ObjectDesc& desc) {
+    if (!list.IsArray())
+        Fail(ObjectPrefix(path) + "\"components\": expected an array, got " + list.Describe());
     desc.components.reserve(desc.components.size() + list.Size());
     size_t i = 0;
     for (Value c : list) {
@@ -197,30 +220,37 @@ void SceneParser::ParseComponents(Value list, const Context& ctx, const std::str
         if (!c.IsObject()) Fail(at() + "expected an object, got " + c.Describe());
         Value type = c.Find("type");
         if (!type) Fail(at() + "missing \"type\"");
-        if (!type.IsString()) Fail(at() + "\"type\": expected a class name, got " + type.Describe());
+        if (!type.IsString())
+            Fail(at() + "\"type\": expected a class name, got " + type.Describe());
         const ClassInfo* info = Registry::Global().Find(type.String());
         if (!info) Fail(ObjectPrefix(path) + "unknown component " + Quoted(type.String()));
         ComponentDesc comp;
         comp.type = info;
         comp.fields.reserve(c.Size() - 1);
         for (Value member : c)
-            if (member.Key() != "type") comp.Set(ParseField(*info, member.Key(), member, ctx.depth, path));
+            if (member.Key() != "type")
+                comp.Set(ParseField(*info, member.Key(), member, ctx.depth, path));
         desc.components.push_back(std::move(comp));
         ++i;
     }
 }
 
-void SceneParser::ParseChildren(Value list, const Context& ctx, const std::string& path, ObjectDesc& desc) {
-    if (!list.IsArray()) Fail(ObjectPrefix(path) + "\"children\": expected an array, got " + list.Describe());
+void SceneParser::ParseChildren(Value list, const Context& ctx, const std::string& path,
+                                ObjectDesc& desc) {
+    if (!list.IsArray())
+        Fail(ObjectPrefix(path) + "\"children\": expected an array, got " + list.Describe());
     Context inner{path, ctx.depth < 0 ? -1 : ctx.depth + 1};
     desc.children.reserve(desc.children.size() + list.Size());
     size_t i = 0;
     for (Value entry : list) desc.children.push_back(ParseEntry(entry, inner, i++));
 }
 
-FieldDesc SceneParser::ParseField(const ClassInfo& type, std::string_view fieldName, Value value, int baseUp,
-                                  const std::string& path) {
-    auto where = [&] { return ObjectPrefix(path) + "field " + Quoted(type.name + "." + std::string(fieldName)) + ": "; };
+FieldDesc SceneParser::ParseField(const ClassInfo& type, std::string_view fieldName, Value value,
+                                  int baseUp, const std::string& path) {
+    auto where = [&] {
+        return ObjectPrefix(path) + "field " + Quoted(type.name + "." + std::string(fieldName)) +
+               ": ";
+    };
     const FieldInfo* field = type.FindField(fieldName);
     if (!field) Fail(where() + "no such field");
     if (field->staticAddress) Fail(where() + "a class-wide value is not set from scene files");
@@ -241,13 +271,16 @@ void SceneParser::CheckPrefabValue(Value value, const std::string& where) {
     }
 }
 
-void SceneParser::ApplyOverrides(Value set, const Context& ctx, const std::string& path, ObjectDesc& instance) {
-    if (!set.IsObject()) Fail(ObjectPrefix(path) + "\"set\": expected an object, got " + set.Describe());
+void SceneParser::ApplyOverrides(Value set, const Context& ctx, const std::string& path,
+                                 ObjectDesc& instance) {
+    if (!set.IsObject())
+        Fail(ObjectPrefix(path) + "\"set\": expected an object, got " + set.Describe());
     for (Value item : set) {
         std::string_view key = item.Key();
         std::string where = ObjectPrefix(path) + "override " + Quoted(key) + ": ";
         size_t slash = key.rfind('/');
-        std::string childPath(slash == std::string_view::npos ? std::string_view() : key.substr(0, slash));
+        std::string childPath(slash == std::string_view::npos ? std::string_view()
+                                                              : key.substr(0, slash));
         std::string_view member = slash == std::string_view::npos ? key : key.substr(slash + 1);
         size_t dot = member.find('.');
         if (dot == std::string_view::npos || dot == 0 || dot + 1 == member.size())
@@ -281,7 +314,8 @@ void SceneParser::ApplyOverrides(Value set, const Context& ctx, const std::strin
                 break;
             }
         std::string targetPath = JoinPath(path, childPath);
-        if (!comp) Fail(where + "object " + Quoted(targetPath) + " has no " + std::string(className));
+        if (!comp)
+            Fail(where + "object " + Quoted(targetPath) + " has no " + std::string(className));
         int baseUp = ctx.depth < 0 ? -1 : ctx.depth + depth;
         comp->Set(ParseField(*type, member.substr(dot + 1), item, baseUp, targetPath));
     }

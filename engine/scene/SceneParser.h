@@ -17,7 +17,7 @@ namespace rb {
  * a one-line message.
  */
 class SceneParser {
-public:
+  public:
     /** Receives the share of the parse done so far, 0 … 1. */
     using ProgressFn = std::function<void(float)>;
 
@@ -37,8 +37,9 @@ public:
     /** The prefab documents that parsed values point into, each once. */
     const std::vector<std::shared_ptr<const JsonTree>>& Trees() const { return trees_; }
 
-private:
-    /** Where an entry is written: its parent's path, its depth below the prefab root (-1 in a scene). */
+  private:
+    /** Where an entry is written: its parent's path, its depth below the prefab root (-1 in a
+     * scene). */
     struct Context {
         std::string parentPath;
         int depth = -1;
@@ -48,12 +49,15 @@ private:
     ObjectDesc ParsePlain(JsonTree::Value entry, const Context& ctx, const std::string& path);
     ObjectDesc ParseInstance(JsonTree::Value entry, const Context& ctx, const std::string& unnamed);
     void ParseObjectKeys(JsonTree::Value entry, const std::string& path, ObjectDesc& desc);
-    void ParseComponents(JsonTree::Value list, const Context& ctx, const std::string& path, ObjectDesc& desc);
-    void ParseChildren(JsonTree::Value list, const Context& ctx, const std::string& path, ObjectDesc& desc);
-    FieldDesc ParseField(const ClassInfo& type, std::string_view fieldName, JsonTree::Value value, int baseUp,
-                         const std::string& path);
+    void ParseComponents(JsonTree::Value list, const Context& ctx, const std::string& path,
+                         ObjectDesc& desc);
+    void ParseChildren(JsonTree::Value list, const Context& ctx, const std::string& path,
+                       ObjectDesc& desc);
+    FieldDesc ParseField(const ClassInfo& type, std::string_view fieldName, JsonTree::Value value,
+                         int baseUp, const std::string& path);
     /** Overrides ("set") of a prefab instance: "[child/path/]Class.field" to value. */
-    void ApplyOverrides(JsonTree::Value set, const Context& ctx, const std::string& path, ObjectDesc& instance);
+    void ApplyOverrides(JsonTree::Value set, const Context& ctx, const std::string& path,
+                        ObjectDesc& instance);
     void CheckPrefabValue(JsonTree::Value value, const std::string& where);
     /** The prefab's root, its documents added to trees_. */
     const ObjectDesc& Prefab(const std::string& name);

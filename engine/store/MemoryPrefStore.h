@@ -12,7 +12,7 @@ namespace rb {
  * can be used, and the read mirror of the SQLite store. A set replaces the key's value and type.
  */
 class MemoryPrefStore final : public PrefStore {
-public:
+  public:
     int32_t GetInt(const std::string& key, int32_t def = 0) const override;
     float GetFloat(const std::string& key, float def = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& def = "") const override;
@@ -21,7 +21,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
 
-private:
+  private:
     using Value = std::variant<int32_t, float, std::string>;
 
     /** The key's value when it holds a T, else null. */

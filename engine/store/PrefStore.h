@@ -10,7 +10,7 @@ namespace rb {
  * caller's default when the key was never written or holds a value of another type.
  */
 class PrefStore {
-public:
+  public:
     virtual ~PrefStore() = default;
     virtual int32_t GetInt(const std::string& key, int32_t def = 0) const = 0;
     virtual float GetFloat(const std::string& key, float def = 0.0f) const = 0;

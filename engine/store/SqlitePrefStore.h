@@ -16,7 +16,7 @@ namespace rb {
  * OpenSqlitePrefStore (PrefStore.h) wraps this with the recovery from unusable files.
  */
 class SqlitePrefStore final : public PrefStore {
-public:
+  public:
     /** Why an open failed, and whether the file is to blame (not merely busy or out of memory). */
     struct OpenError {
         std::string message;
@@ -39,7 +39,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
 
-private:
+  private:
     SqlitePrefStore(std::string filePath, sqlite3* handle);
 
     bool CheckIntegrity(OpenError& error);

@@ -3,7 +3,9 @@
 #include "engine/ads/AdService.h"
 #include "game/core/Singleton.h"
 
-rb::AdService& Ads(const rb::Component& c) { return *c.GetWorld().Get<rb::AdService>(); }
+rb::AdService& Ads(const rb::Component& c) {
+    return *c.GetWorld().Get<rb::AdService>();
+}
 
 void EnsureAdsInitialized(const rb::Component& c) {
     rb::AdService& ads = Ads(c);
@@ -21,7 +23,9 @@ void AdsManager::OnCreate() {
     ApplySingletonRule(*this, Instance);
 }
 
-void AdsManager::ShowBannerAd() { Ads(*this).ShowBanner(); }
+void AdsManager::ShowBannerAd() {
+    Ads(*this).ShowBanner();
+}
 
 void AdsManager::ShowInterstitialAd() {
     rb::AdService& ads = Ads(*this);

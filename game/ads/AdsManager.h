@@ -7,7 +7,7 @@ class AdService;
 
 /** Persistent: the way screens show the banner and interstitials. */
 class AdsManager : public rb::Component {
-public:
+  public:
     static inline rb::Ref<AdsManager> Instance;
 
     void Reflect(rb::Reflector& r) override;

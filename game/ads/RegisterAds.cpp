@@ -1,4 +1,6 @@
 #include "engine/core/Component.h"
 #include "game/ads/AdsManager.h"
 
-void RegisterGameAdsComponents() { rb::Registry::Global().Register<AdsManager>("AdsManager"); }
+void RegisterGameAdsComponents() {
+    rb::Registry::Global().Register<AdsManager>("AdsManager");
+}

@@ -8,4 +8,6 @@ void RequestRewardedAd(const rb::Component& c, std::string& marker, const std::s
     if (ads.IsRewardedReady()) ads.ShowRewarded();
 }
 
-void LogSkippedRewardedAd() { rb::Log::Write(kSkippedAdLine); }
+void LogSkippedRewardedAd() {
+    rb::Log::Write(kSkippedAdLine);
+}

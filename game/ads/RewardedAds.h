@@ -6,16 +6,19 @@
 #include "engine/ads/AdService.h"
 #include "game/ads/AdsManager.h"
 
-inline constexpr const char* kSkippedAdLine = "Rewarded ad was skipped. The user should NOT be rewarded.";
+inline constexpr const char* kSkippedAdLine =
+    "Rewarded ad was skipped. The user should NOT be rewarded.";
 
 /** Subscribes c's two handlers (completed, then skipped), as each requester does when enabled. */
 template <class T>
 void SubscribeRewardedHandlers(T& c) {
     rb::AdService& ads = Ads(c);
-    ads.rewardedCompleted.Subscribe(c, "RewardedAdCompletedHandler",
-                                    [&c](const std::string& n, const std::string& p) { c.RewardedAdCompletedHandler(n, p); });
-    ads.rewardedSkipped.Subscribe(c, "RewardedAdSkippedHandler",
-                                  [&c](const std::string& n, const std::string& p) { c.RewardedAdSkippedHandler(n, p); });
+    ads.rewardedCompleted.Subscribe(
+        c, "RewardedAdCompletedHandler",
+        [&c](const std::string& n, const std::string& p) { c.RewardedAdCompletedHandler(n, p); });
+    ads.rewardedSkipped.Subscribe(
+        c, "RewardedAdSkippedHandler",
+        [&c](const std::string& n, const std::string& p) { c.RewardedAdSkippedHandler(n, p); });
 }
 
 /** Removes the two subscriptions, in the same order, when the requester is disabled. */

@@ -32,7 +32,8 @@ struct RunWatch {
 
 void Steer(rb::World& world, rb::Vec2 axes) {
     auto* ui = world.Get<rb::UiModule>();
-    if (rb::Joystick* joystick = ui ? ui->ActiveJoystick() : nullptr) joystick->SetScriptedAxes(axes.x, axes.y);
+    if (rb::Joystick* joystick = ui ? ui->ActiveJoystick() : nullptr)
+        joystick->SetScriptedAxes(axes.x, axes.y);
 }
 
 void ReleaseJoystick(rb::World& world) {
@@ -55,8 +56,10 @@ void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, 
         watch.wasDead = dead;
         watch.coins = CoinsCollisions::tCoin;
     }
-    // The goal starts the fade and unlocks the next level in the same step; a replay unlocks nothing.
-    if (watch.finishTime < 0 && (FadeStarted() || world.Prefs().GetInt("levelAt", 0) > startLevelAt))
+    // The goal starts the fade and unlocks the next level in the same step; a replay unlocks
+    // nothing.
+    if (watch.finishTime < 0 &&
+        (FadeStarted() || world.Prefs().GetInt("levelAt", 0) > startLevelAt))
         watch.finishTime = t;
     if (active == sceneIndex + 1) {
         watch.finished = true;
@@ -77,8 +80,8 @@ int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sc
     plan.steps = route->steps;
 
     RunWatch watch;
-    watch.coinsInScene = static_cast<int>(
-        world.FindAll(rb::Registry::Global().Of<CoinsCollisions>(), true).size());
+    watch.coinsInScene =
+        static_cast<int>(world.FindAll(rb::Registry::Global().Of<CoinsCollisions>(), true).size());
     int startLevelAt = world.Prefs().GetInt("levelAt", 0);
     double start = world.GetTime().time;
     double deadline = std::min(kTimeLimit, static_cast<double>(plan.Duration()) + kGraceAfterRoute);
@@ -95,13 +98,13 @@ int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sc
     ReleaseJoystick(world);
 
     if (watch.finished) {
-        std::printf("level %d: finished in %.1f s, deaths %d, coins %d/%d\n", level, watch.finishTime,
-                    watch.deaths, watch.coins, watch.coinsInScene);
+        std::printf("level %d: finished in %.1f s, deaths %d, coins %d/%d\n", level,
+                    watch.finishTime, watch.deaths, watch.coins, watch.coinsInScene);
         std::fflush(stdout);
         return 0;
     }
-    std::printf("level %d: not finished after %.1f s, deaths %d, coins %d/%d\n", level, t, watch.deaths,
-                watch.coins, watch.coinsInScene);
+    std::printf("level %d: not finished after %.1f s, deaths %d, coins %d/%d\n", level, t,
+                watch.deaths, watch.coins, watch.coinsInScene);
     std::fflush(stdout);
     return 1;
 }

@@ -1,6 +1,8 @@
 #include "game/autopilot/AutopilotRoute.h"
 
-void AutopilotRoute::Reflect(rb::Reflector& r) { r.Field("steps", steps); }
+void AutopilotRoute::Reflect(rb::Reflector& r) {
+    r.Field("steps", steps);
+}
 
 float AutopilotRoute::Duration() const {
     float total = 0;

@@ -9,7 +9,7 @@
  * not accelerated, so a deflection held for t seconds moves it a known distance.
  */
 class AutopilotRoute : public rb::Component {
-public:
+  public:
     /** (h, v, seconds): horizontal and vertical deflection in [-1, 1] and how long to hold it. */
     std::vector<rb::Vec3> steps;
 

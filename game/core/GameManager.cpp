@@ -6,11 +6,15 @@
 #include "game/core/Progress.h"
 #include "game/core/Singleton.h"
 
-void GameManager::Reflect(rb::Reflector& r) { r.Static("Instance", Instance); }
+void GameManager::Reflect(rb::Reflector& r) {
+    r.Static("Instance", Instance);
+}
 
 void GameManager::OnCreate() {
     rb::Log::Write(std::to_string(Prefs().GetInt("COINS", 0)));
     ApplySingletonRule(*this, Instance);
 }
 
-void GameManager::OnStart() { Progress::RunFirstRunRule(Prefs()); }
+void GameManager::OnStart() {
+    Progress::RunFirstRunRule(Prefs());
+}

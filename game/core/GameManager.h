@@ -3,7 +3,7 @@
 
 /** Persistent: logs the saved coin total when created and runs the first-run rule. */
 class GameManager : public rb::Component {
-public:
+  public:
     static inline rb::Ref<GameManager> Instance;
 
     void Reflect(rb::Reflector& r) override;

@@ -2,6 +2,10 @@
 
 #include "engine/store/PrefStore.h"
 
-void GamePrefrences::setHealth(rb::PrefStore& prefs, float lifeCounter) { prefs.SetFloat(_health, lifeCounter); }
+void GamePrefrences::setHealth(rb::PrefStore& prefs, float lifeCounter) {
+    prefs.SetFloat(_health, lifeCounter);
+}
 
-float GamePrefrences::getHealth(const rb::PrefStore& prefs) { return prefs.GetFloat(_health, 0.0f); }
+float GamePrefrences::getHealth(const rb::PrefStore& prefs) {
+    return prefs.GetFloat(_health, 0.0f);
+}

@@ -7,7 +7,7 @@ class PrefStore;
 
 /** Key names of the progress record, and the (unused) lives entry. Never placed in a scene. */
 class GamePrefrences {
-public:
+  public:
     static inline std::string _health = "HEALTH";
     static inline std::string _coins = "COINS";
     static inline std::string _levelsLock = "LEVELS_LOCK";

@@ -12,11 +12,17 @@ void LevelLoader::Reflect(rb::Reflector& r) {
     r.Field("slider", slider);
 }
 
-void LevelLoader::OnCreate() { ApplySingletonRule(*this, Instance); }
+void LevelLoader::OnCreate() {
+    ApplySingletonRule(*this, Instance);
+}
 
-void LevelLoader::LoadLevel(int sceneIndex) { StartRoutine(LoadAsynchronously(sceneIndex)); }
+void LevelLoader::LoadLevel(int sceneIndex) {
+    StartRoutine(LoadAsynchronously(sceneIndex));
+}
 
-float LevelLoader::BarValue(float progress) { return std::clamp(progress / 0.9f, 0.0f, 1.0f); }
+float LevelLoader::BarValue(float progress) {
+    return std::clamp(progress / 0.9f, 0.0f, 1.0f);
+}
 
 rb::Routine LevelLoader::LoadAsynchronously(int sceneIndex) {
     auto load = GetWorld().Get<rb::SceneManager>()->LoadSceneAsync(sceneIndex);

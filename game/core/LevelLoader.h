@@ -7,7 +7,7 @@ class Slider;
 
 /** Persistent: loads scenes by build index behind a loading screen with a progress bar. */
 class LevelLoader : public rb::Component {
-public:
+  public:
     static inline rb::Ref<LevelLoader> Instance;
     rb::Ref<rb::SceneObject> loadingScreen;
     rb::Ref<rb::Slider> slider;
@@ -20,6 +20,6 @@ public:
     /** The bar's value for a load progress: progress / 0.9, clamped to 0..1. */
     static float BarValue(float progress);
 
-private:
+  private:
     rb::Routine LoadAsynchronously(int sceneIndex);
 };

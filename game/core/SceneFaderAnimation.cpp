@@ -11,11 +11,17 @@ void SceneFaderAnimation::Reflect(rb::Reflector& r) {
     r.Field("fadeAnim", fadeAnim);
 }
 
-void SceneFaderAnimation::OnCreate() { ApplySingletonRule(*this, Instance); }
+void SceneFaderAnimation::OnCreate() {
+    ApplySingletonRule(*this, Instance);
+}
 
-void SceneFaderAnimation::LoadLevel(const std::string& level) { StartRoutine(FadeInOut(level)); }
+void SceneFaderAnimation::LoadLevel(const std::string& level) {
+    StartRoutine(FadeInOut(level));
+}
 
-void SceneFaderAnimation::LoadLevelIndex(int index) { StartRoutine(FadeInOutIndex(index)); }
+void SceneFaderAnimation::LoadLevelIndex(int index) {
+    StartRoutine(FadeInOutIndex(index));
+}
 
 rb::Routine SceneFaderAnimation::FadeInOut(std::string level) {
     fadePanel->SetActive(true);

@@ -9,7 +9,7 @@ class Animator;
 
 /** Persistent: covers the screen with a fade panel, changes the scene and uncovers it again. */
 class SceneFaderAnimation : public rb::Component {
-public:
+  public:
     static inline rb::Ref<SceneFaderAnimation> Instance;
     rb::Ref<rb::SceneObject> fadePanel;
     rb::Ref<rb::Animator> fadeAnim;

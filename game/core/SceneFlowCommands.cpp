@@ -19,7 +19,8 @@ bool ParseIndex(const std::string& s, int& out) {
 }
 
 Outcome Fade(const Args& args) {
-    if (args.size() != 3 || (args[1] != "index" && args[1] != "name")) return Outcome::Bad("fade index N | fade name NAME");
+    if (args.size() != 3 || (args[1] != "index" && args[1] != "name"))
+        return Outcome::Bad("fade index N | fade name NAME");
     if (!SceneFaderAnimation::Instance) return Outcome::Fail("no scene fader is registered");
     int index = 0;
     if (args[1] == "name") {
@@ -34,7 +35,8 @@ Outcome Fade(const Args& args) {
 
 Outcome Loader(rb::World& world, const Args& args) {
     int index = 0;
-    if (args.size() != 3 || args[1] != "load" || !ParseIndex(args[2], index)) return Outcome::Bad("loader load N");
+    if (args.size() != 3 || args[1] != "load" || !ParseIndex(args[2], index))
+        return Outcome::Bad("loader load N");
     LevelLoader* loader = world.FindFirst<LevelLoader>();
     if (!loader) return Outcome::Fail("no active LevelLoader in the running scene");
     loader->LoadLevel(index);

@@ -4,11 +4,15 @@
 #include "game/ads/AdsManager.h"
 #include "game/menus/MenuNavigation.h"
 
-void BackToMenu::Reflect(rb::Reflector& r) { r.Operation("BackMenu", &BackToMenu::BackMenu); }
+void BackToMenu::Reflect(rb::Reflector& r) {
+    r.Operation("BackMenu", &BackToMenu::BackMenu);
+}
 
 void BackToMenu::OnCreate() {
     EnsureAdsInitialized(*this);
     Ads(*this).DestroyBanner();
 }
 
-void BackToMenu::BackMenu() { FadeToScene("MainMenu"); }
+void BackToMenu::BackMenu() {
+    FadeToScene("MainMenu");
+}

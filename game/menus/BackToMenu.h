@@ -3,7 +3,7 @@
 
 /** A back-to-main-menu button; removes the banner when its screen is created. */
 class BackToMenu : public rb::Component {
-public:
+  public:
     void Reflect(rb::Reflector& r) override;
     void OnCreate() override;
     void BackMenu();

@@ -12,10 +12,13 @@ void ChooseLevels::Reflect(rb::Reflector& r) {
     r.Operation("BackToMenu", &ChooseLevels::BackToMenu);
     r.Operation<ChooseLevels>("LevelOne", [](ChooseLevels& c) { c.LoadLevelNumber(1); });
     for (int level = 2; level <= 47; ++level)
-        r.Operation<ChooseLevels>("Level" + std::to_string(level), [level](ChooseLevels& c) { c.LoadLevelNumber(level); });
+        r.Operation<ChooseLevels>("Level" + std::to_string(level),
+                                  [level](ChooseLevels& c) { c.LoadLevelNumber(level); });
 }
 
-void ChooseLevels::OnCreate() { AdsManager::Instance->ShowBannerAd(); }
+void ChooseLevels::OnCreate() {
+    AdsManager::Instance->ShowBannerAd();
+}
 
 void ChooseLevels::OnStart() {
     int levelAt = Prefs().GetInt("levelAt", 3);
@@ -23,6 +26,10 @@ void ChooseLevels::OnStart() {
         if (static_cast<int>(i) + 3 > levelAt) lockLevels[i]->SetActive(true);
 }
 
-void ChooseLevels::BackToMenu() { FadeToScene("MainMenu"); }
+void ChooseLevels::BackToMenu() {
+    FadeToScene("MainMenu");
+}
 
-void ChooseLevels::LoadLevelNumber(int level) { LoadByLevelLoader(*this, level + 2); }
+void ChooseLevels::LoadLevelNumber(int level) {
+    LoadByLevelLoader(*this, level + 2);
+}

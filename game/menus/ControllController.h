@@ -3,7 +3,7 @@
 
 /** The settings screen: puts the steering controls on the right or the left. */
 class ControllController : public rb::Component {
-public:
+  public:
     void Reflect(rb::Reflector& r) override;
     void RightControl();
     void LeftControl();

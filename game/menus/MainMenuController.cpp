@@ -11,11 +11,17 @@ void MainMenuController::Reflect(rb::Reflector& r) {
     r.Operation("QuitGame", &MainMenuController::QuitGame);
 }
 
-void MainMenuController::StartGame() { LoadByLevelLoader(*this, 1); }
+void MainMenuController::StartGame() {
+    LoadByLevelLoader(*this, 1);
+}
 
-void MainMenuController::ChoosePlayer() { LoadByLevelLoader(*this, 63); }
+void MainMenuController::ChoosePlayer() {
+    LoadByLevelLoader(*this, 63);
+}
 
-void MainMenuController::Settings() { LoadByLevelLoader(*this, 78); }
+void MainMenuController::Settings() {
+    LoadByLevelLoader(*this, 78);
+}
 
 void MainMenuController::QuitGame() {
     GetWorld().RequestQuit();

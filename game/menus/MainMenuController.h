@@ -3,7 +3,7 @@
 
 /** The main menu's buttons. */
 class MainMenuController : public rb::Component {
-public:
+  public:
     void Reflect(rb::Reflector& r) override;
     void StartGame();
     void ChoosePlayer();

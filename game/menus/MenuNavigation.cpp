@@ -8,4 +8,6 @@ void LoadByLevelLoader(const rb::Component& c, int buildIndex) {
     c.GetWorld().FindFirst<LevelLoader>()->LoadLevel(buildIndex);
 }
 
-void FadeToScene(const std::string& name) { SceneFaderAnimation::Instance->LoadLevel(name); }
+void FadeToScene(const std::string& name) {
+    SceneFaderAnimation::Instance->LoadLevel(name);
+}

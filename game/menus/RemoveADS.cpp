@@ -5,13 +5,19 @@
 
 // ROLLBALL_STORE_PAGE_URL is a build setting (CMake cache variable of the same name).
 
-const char* RemoveADS::StorePageAddress() { return ROLLBALL_STORE_PAGE_URL; }
+const char* RemoveADS::StorePageAddress() {
+    return ROLLBALL_STORE_PAGE_URL;
+}
 
 void RemoveADS::Reflect(rb::Reflector& r) {
     r.Field("URL", URL);
     r.Operation("Open", &RemoveADS::Open);
 }
 
-void RemoveADS::OnCreate() { URL = StorePageAddress(); }
+void RemoveADS::OnCreate() {
+    URL = StorePageAddress();
+}
 
-void RemoveADS::Open() { GetWorld().Get<rb::Platform>()->OpenUrl(URL); }
+void RemoveADS::Open() {
+    GetWorld().Get<rb::Platform>()->OpenUrl(URL);
+}

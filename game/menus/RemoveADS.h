@@ -5,7 +5,7 @@
 
 /** Opens the store page of the paid edition, which shows no ads. */
 class RemoveADS : public rb::Component {
-public:
+  public:
     std::string URL;
 
     /** The address, a build setting: the store's details page of the paid edition. */

@@ -6,7 +6,7 @@
  * every value of "CONTROL" but "Left" as the right-hand side.
  */
 class SavedControlDisplay : public rb::Component {
-public:
+  public:
     rb::Ref<rb::SceneObject> leftMarker;
     rb::Ref<rb::SceneObject> rightMarker;
 

@@ -9,10 +9,18 @@ void ShoppingMenuController::Reflect(rb::Reflector& r) {
     r.Operation("BackToMenu", &ShoppingMenuController::BackToMenu);
 }
 
-void ShoppingMenuController::OnStart() { AdsManager::Instance->ShowBannerAd(); }
+void ShoppingMenuController::OnStart() {
+    AdsManager::Instance->ShowBannerAd();
+}
 
-void ShoppingMenuController::ChoosePlayer() { LoadByLevelLoader(*this, 2); }
+void ShoppingMenuController::ChoosePlayer() {
+    LoadByLevelLoader(*this, 2);
+}
 
-void ShoppingMenuController::ChooseMagic() { LoadByLevelLoader(*this, 64); }
+void ShoppingMenuController::ChooseMagic() {
+    LoadByLevelLoader(*this, 64);
+}
 
-void ShoppingMenuController::BackToMenu() { FadeToScene("MainMenu"); }
+void ShoppingMenuController::BackToMenu() {
+    FadeToScene("MainMenu");
+}

@@ -3,7 +3,7 @@
 
 /** The shopping menu: the player shop, the magic shop and back; shows the banner. */
 class ShoppingMenuController : public rb::Component {
-public:
+  public:
     void Reflect(rb::Reflector& r) override;
     void OnStart() override;
     void ChoosePlayer();

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     double tolerance = argc > 3 ? std::atof(argv[3]) : 3.0;
     const char* update = std::getenv("ROLLBALL_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(rendered, reference, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(rendered, reference,
+                                   std::filesystem::copy_options::overwrite_existing);
         std::printf("updated %s\n", reference);
         return 0;
     }
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     double farShare = static_cast<double>(far) / (n * 4.0);
     stbi_image_free(a);
     stbi_image_free(b);
-    std::printf("mean difference %.3f (tolerance %.3f), %.3f%% far off\n", mean, tolerance, farShare * 100);
+    std::printf("mean difference %.3f (tolerance %.3f), %.3f%% far off\n", mean, tolerance,
+                farShare * 100);
     return mean <= tolerance && farShare <= 0.01 ? 0 : 1;
 }

@@ -10,13 +10,13 @@ namespace rb {
 namespace {
 
 class Listener : public Component {
-public:
+  public:
     int completed = 0;
     int skipped = 0;
 };
 
 class LocalAdServiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterUiComponents();
         Registry::Global().Register<Listener>("AdTestListener");
@@ -30,8 +30,10 @@ protected:
         ads = service.get();
         world.AddModule(std::move(service));
         listener = &world.CreateObject("listener").AddComponent<Listener>();
-        ads->rewardedCompleted.Subscribe(*listener, "done", [this](auto&, auto&) { ++listener->completed; });
-        ads->rewardedSkipped.Subscribe(*listener, "skip", [this](auto&, auto&) { ++listener->skipped; });
+        ads->rewardedCompleted.Subscribe(*listener, "done",
+                                         [this](auto&, auto&) { ++listener->completed; });
+        ads->rewardedSkipped.Subscribe(*listener, "skip",
+                                       [this](auto&, auto&) { ++listener->skipped; });
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world.Frame(1.0 / 60);

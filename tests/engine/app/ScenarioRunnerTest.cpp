@@ -8,7 +8,7 @@ namespace rb {
 namespace {
 
 class Counter : public Component {
-public:
+  public:
     int32_t count = 0;
     float speed = 1.5f;
     std::string text = "hello";
@@ -30,7 +30,7 @@ public:
 };
 
 class ScenarioRunnerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Registry::Global().Register<Counter>("Counter");
         Log::SetEcho(false);
@@ -121,7 +121,8 @@ TEST_F(ScenarioRunnerTest, ExtensionCommandsTakeOneOrTwoWords) {
         return ScenarioRunner::Outcome::Pass();
     });
     runner.AddCommand("expect banner", [&](const ScenarioRunner::Args& args) {
-        return args[2] == "shown" ? ScenarioRunner::Outcome::Pass() : ScenarioRunner::Outcome::Fail("hidden");
+        return args[2] == "shown" ? ScenarioRunner::Outcome::Pass()
+                                  : ScenarioRunner::Outcome::Fail("hidden");
     });
     EXPECT_EQ(Run("tap Counter\nexpect banner shown\n"), 0);
     EXPECT_EQ(taps, 1);

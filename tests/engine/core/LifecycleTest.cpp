@@ -8,13 +8,14 @@ namespace rb::test {
 namespace {
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterTestComponents();
         Events().clear();
     }
     /** A staged object with a recorder, not yet part of the world. */
-    SceneObject& Staged(const std::string& label, SceneObject* parent = nullptr, bool active = true) {
+    SceneObject& Staged(const std::string& label, SceneObject* parent = nullptr,
+                        bool active = true) {
         SceneObject& obj = world.CreateStaged(label, parent);
         obj.SetActive(active);
         obj.AddComponent<Recorder>().label = label;
@@ -33,8 +34,8 @@ TEST_F(LifecycleTest, LoadCreatesAndEnablesAllBeforeAnyStartAndStartsBeforeFirst
     Staged("b", &a);
     SceneObject& c = Staged("c");
     world.Adopt({&a, &c});
-    EXPECT_EQ(Events(), (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "c.create",
-                                                   "c.enable"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable",
+                                                  "c.create", "c.enable"}));
     world.Frame(1.0 / 60);
     EXPECT_LT(IndexOf("c.start"), IndexOf("a.frame"));
     EXPECT_LT(IndexOf("a.start"), IndexOf("b.start"));
@@ -153,7 +154,7 @@ namespace rb::test {
 namespace {
 
 class SelfDestroyer : public Recorder {
-public:
+  public:
     void OnCreate() override {
         Recorder::OnCreate();
         GetWorld().Destroy(Object());

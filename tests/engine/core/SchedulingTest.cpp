@@ -8,7 +8,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class SchedulingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterTestComponents();
         obj = &world.CreateObject("o");
@@ -72,7 +72,7 @@ TEST_F(SchedulingTest, TwoCallsScheduledTogetherBothRun) {
 }
 
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> steps;
     Routine Run() {
         steps.push_back("begin");

@@ -13,7 +13,7 @@ inline std::vector<std::string>& Events() {
 }
 
 class Recorder : public Component {
-public:
+  public:
     std::string label = "?";
     int32_t calls = 0;
     void Reflect(Reflector& r) override {

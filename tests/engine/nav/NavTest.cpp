@@ -14,7 +14,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class NavTest : public ::testing::Test {
-protected:
+  protected:
     NavTest() {
         RegisterPhysicsComponents();
         RegisterNavComponents();
@@ -39,7 +39,8 @@ protected:
         obj.SetPosition(at);
         return obj.AddComponent<NavAgent>();
     }
-    /** Runs frames until the agent has arrived or seconds have passed; checks it keeps off the wall. */
+    /** Runs frames until the agent has arrived or seconds have passed; checks it keeps off the
+     * wall. */
     void WalkUntilArrived(NavAgent& agent, float seconds) {
         for (int i = 0; i < seconds / kFrame; ++i) {
             world.Frame(kFrame);
@@ -77,7 +78,8 @@ TEST_F(NavTest, NewDestinationReroutesTheAgent) {
     nav->Build(world);
     ASSERT_TRUE(agent.SetDestination(Vec3(5, 0, 0)));
     for (int i = 0; i < 60; ++i) world.Frame(kFrame);
-    ASSERT_GT(agent.Velocity().z * agent.Velocity().z + agent.Velocity().x * agent.Velocity().x, 1.0f);
+    ASSERT_GT(agent.Velocity().z * agent.Velocity().z + agent.Velocity().x * agent.Velocity().x,
+              1.0f);
     ASSERT_TRUE(agent.SetDestination(Vec3(-5, 0, 8)));
     EXPECT_LT(Flat(agent.Corners().back(), Vec3(-5, 0, 8)), 0.05f);
     WalkUntilArrived(agent, 15);
@@ -130,7 +132,8 @@ TEST_F(NavTest, UnplannablePathsAreRefused) {
     // A floor and a separate island: the island is unreachable, far points are off the mesh.
     Box("Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10), true);
     Box("Island", Vec3(20, -0.5f, 0), Vec3(4, 1, 4), true);
-    Box("Body", Vec3(0, 0.5f, 3), Vec3(1), false).AddComponent<PhysicsBody>();  // moving: no obstacle
+    Box("Body", Vec3(0, 0.5f, 3), Vec3(1), false)
+        .AddComponent<PhysicsBody>();  // moving: no obstacle
     NavAgent& agent = Agent(Vec3(0, 0, 0));
     ASSERT_TRUE(nav->Build(world));
     EXPECT_FALSE(agent.SetDestination(Vec3(100, 0, 100)));

@@ -7,7 +7,7 @@ namespace {
 
 /** Writes the horizontal velocity every physics step and keeps the vertical one. */
 class SteerEachStep : public Component {
-public:
+  public:
     Vec3 horizontal{0, 0, 0};
     void OnPhysicsStep() override {
         PhysicsBody& b = *GetComponent<PhysicsBody>();
@@ -16,7 +16,7 @@ public:
 };
 
 class BodyTest : public PhysicsFixture {
-protected:
+  protected:
     BodyTest() { Registry::Global().Register<SteerEachStep>("SteerEachStep"); }
     /** A floor whose top is y = 0. */
     SceneObject& Ground() { return Floor("Ground", Vec3(0, -0.5f, 0), Vec3(100, 1, 100)); }

@@ -6,7 +6,7 @@ namespace {
 using Events = std::vector<std::string>;
 
 class EventTest : public PhysicsFixture {
-protected:
+  protected:
     /** A weightless ball that drifts along x through the origin. */
     SceneObject& Drifter(float startX, float speed, float radius = 0.5f, Vec3 offset = Vec3(0)) {
         SceneObject& ball = Ball("Ball", Vec3(startX, 0, 0) + offset, radius);
@@ -44,7 +44,8 @@ TEST_F(EventTest, OverlapUsesExactShapesNotBounds) {
 TEST_F(EventTest, KinematicAndStaticTriggersMeetMovingBodiesOnly) {
     SceneObject& zone = TriggerBox("Zone", Vec3(0), Vec3(2, 2, 2));
     Log(zone);
-    SceneObject& wall = Floor("Wall", Vec3(0.5f, 0, 0), Vec3(0.2f, 2, 2));  // static meets static: nothing
+    SceneObject& wall =
+        Floor("Wall", Vec3(0.5f, 0, 0), Vec3(0.2f, 2, 2));  // static meets static: nothing
     SceneObject& lift = Floor("Lift", Vec3(-5, 0, 0), Vec3(1, 1, 1));
     lift.AddComponent<PhysicsBody>().isKinematic = true;
     Steps(2);
@@ -77,7 +78,8 @@ TEST_P(GoneInsideTriggerTest, BothSidesHearItLeave) {
         world.Destroy(gone);
         Steps(1);  // destruction happens at the end of the frame
         EXPECT_EQ(c.removeBall ? zoneLog.log : ballLog.log,
-                  (Events{c.removeBall ? "enter:Ball" : "enter:Zone", c.removeBall ? "leave:Ball" : "leave:Zone"}));
+                  (Events{c.removeBall ? "enter:Ball" : "enter:Zone",
+                          c.removeBall ? "leave:Ball" : "leave:Zone"}));
     } else {
         gone.SetActive(false);
         EXPECT_EQ(ballLog.log, (Events{"enter:Zone", "leave:Zone"}));
@@ -172,7 +174,8 @@ TEST_F(EventTest, LandingGivesOneCollisionAndEachBounceThatComesBackGivesAnother
     ASSERT_GE(ballLog.log.size(), 2u);
     EXPECT_EQ(ballLog.log.front(), "hit:Box");
     EXPECT_EQ(boxLog.log.size(), ballLog.log.size());
-    for (size_t i = 1; i < peaks.size(); ++i) EXPECT_GT(peaks[i], 0.51f) << "hit " << i << " without leaving";
+    for (size_t i = 1; i < peaks.size(); ++i)
+        EXPECT_GT(peaks[i], 0.51f) << "hit " << i << " without leaving";
     size_t atRest = ballLog.log.size();
     Steps(100);
     EXPECT_EQ(ballLog.log.size(), atRest);

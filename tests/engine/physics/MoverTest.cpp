@@ -1,11 +1,11 @@
-#include "engine/physics/Mover.h"
 #include "PhysicsFixture.h"
+#include "engine/physics/Mover.h"
 
 namespace rb::test {
 namespace {
 
 class MoverTest : public PhysicsFixture {
-protected:
+  protected:
     SceneObject& Platform(Vec3 at, std::vector<Vec3> points, float speed, float wait = 0) {
         SceneObject& p = Floor("Platform", at, Vec3(4, 0.5f, 4));
         Mover& m = p.AddComponent<Mover>();
@@ -24,8 +24,8 @@ TEST_F(MoverTest, TravelsBackAndForthAtItsSpeedAndWaitsAtEachEnd) {
     };
     // 2 s out, 0.5 s wait, 2 s back, 0.5 s wait, out again.
     int done = 0;
-    for (Sample s : {Sample{50, 1}, Sample{100, 2}, Sample{120, 2}, Sample{175, 1}, Sample{225, 0}, Sample{250, 0},
-                     Sample{300, 1}}) {
+    for (Sample s : {Sample{50, 1}, Sample{100, 2}, Sample{120, 2}, Sample{175, 1}, Sample{225, 0},
+                     Sample{250, 0}, Sample{300, 1}}) {
         Steps(s.steps - done);
         done = s.steps;
         EXPECT_NEAR(p.Position().x, s.x, 1e-3f) << "after " << s.steps << " steps";
@@ -111,7 +111,8 @@ TEST_F(MoverTest, TriggerOnAPlatformsChildRidesAlongAndIgnoresItsPlatform) {
     float offsetAtAttach = 0;
     log.onEnter = [&](Collider& other) {
         other.Object().SetParent(&p);
-        offsetAtAttach = other.Object().Position().x - p.Position().x;  // it fell while the platform went on
+        offsetAtAttach =
+            other.Object().Position().x - p.Position().x;  // it fell while the platform went on
     };
     Steps(100);
     EXPECT_EQ(log.log, (std::vector<std::string>{"enter:Ball"}));

@@ -19,7 +19,7 @@ namespace rb::test {
 
 /** Logs the physics events its object hears as "enter:Other", "leave:Other", "hit:Other". */
 class ContactLog : public Component {
-public:
+  public:
     std::vector<std::string> log;
     std::function<void(Collider&)> onEnter;
     std::function<void(Collider&)> onCollision;
@@ -38,7 +38,7 @@ public:
 };
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     PhysicsFixture() {
         RegisterPhysicsComponents();
         Registry::Global().Register<ContactLog>("ContactLog");

@@ -1,13 +1,13 @@
+#include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "PhysicsFixture.h"
 
 namespace rb::test {
 namespace {
 
 class QueryTest : public PhysicsFixture {
-protected:
+  protected:
     SceneObject& Cube(const std::string& name, Vec3 center, float size = 1) {
         return Floor(name, center, Vec3(size));
     }
@@ -28,9 +28,9 @@ TEST_F(QueryTest, RaycastReturnsTheClosestHit) {
     EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
     EXPECT_NEAR(hit->point.x, 4.5f, 1e-4f);
     EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
-    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(1, 0, 0), 4.0f));       // too short
-    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(-1, 0, 0)));             // nothing that way
-    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(0)));                    // no direction
+    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(1, 0, 0), 4.0f));  // too short
+    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(-1, 0, 0)));       // nothing that way
+    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(0)));              // no direction
     EXPECT_TRUE(physics->Raycast(Vec3(0), Vec3(1, 0, 0), 4.6f));
 }
 
@@ -43,13 +43,15 @@ TEST_F(QueryTest, RaycastSkipsTheReservedLayerAndTriggersUnlessAsked) {
     auto hit = physics->Raycast(Vec3(0), Vec3(1, 0, 0));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Object().Name(), "Wall");
-    hit = physics->Raycast(Vec3(0), Vec3(1, 0, 0), PhysicsWorld::kInfinity, Layers::kRaycastMask, true);
+    hit = physics->Raycast(Vec3(0), Vec3(1, 0, 0), PhysicsWorld::kInfinity, Layers::kRaycastMask,
+                           true);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Object().Name(), "Zone");
     hit = physics->Raycast(Vec3(0), Vec3(1, 0, 0), PhysicsWorld::kInfinity, Layers::kAllMask);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Object().Name(), "Hidden");
-    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(1, 0, 0), PhysicsWorld::kInfinity, Layers::Bit(Layers::kDefault)));
+    EXPECT_FALSE(physics->Raycast(Vec3(0), Vec3(1, 0, 0), PhysicsWorld::kInfinity,
+                                  Layers::Bit(Layers::kDefault)));
 }
 
 TEST_F(QueryTest, RaycastFromInsideAColliderSeesWhatIsBeyond) {
@@ -89,7 +91,8 @@ TEST_F(QueryTest, RaycastHitsEachKindOfCollider) {
         const char* name;
         float distance;
     };
-    for (const Case& c : {Case{{0, 0, 1}, "Ball", 2.5f}, Case{{0, 0, -1}, "Pill", 2.0f}, Case{{0, -1, 0}, "Ramp", 2.0f}}) {
+    for (const Case& c : {Case{{0, 0, 1}, "Ball", 2.5f}, Case{{0, 0, -1}, "Pill", 2.0f},
+                          Case{{0, -1, 0}, "Ramp", 2.0f}}) {
         auto hit = physics->Raycast(Vec3(0), c.dir);
         ASSERT_TRUE(hit) << c.name;
         EXPECT_EQ(hit->collider->Object().Name(), c.name);
@@ -107,7 +110,8 @@ TEST_F(QueryTest, OverlapSphereReturnsWhatItTouchesAndNothingElse) {
     off.SetActive(false);
     SceneObject& ball = Ball("Ball", Vec3(0, -1, 0), 0.3f);
     Body(ball).useGravity = false;
-    EXPECT_EQ(Names(physics->OverlapSphere(Vec3(0), 1.0f)), (std::vector<std::string>{"Ball", "Touching", "Zone"}));
+    EXPECT_EQ(Names(physics->OverlapSphere(Vec3(0), 1.0f)),
+              (std::vector<std::string>{"Ball", "Touching", "Zone"}));
     EXPECT_EQ(Names(physics->OverlapSphere(Vec3(0), 1.0f, ~Layers::Bit(Layers::kDefault))),
               std::vector<std::string>{});
     EXPECT_EQ(Names(physics->OverlapSphere(Vec3(0, 5, 0), 1.0f)), std::vector<std::string>{});

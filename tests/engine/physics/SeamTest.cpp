@@ -12,12 +12,13 @@ struct SeamCase {
 };
 
 class SeamTest : public PhysicsFixture, public ::testing::WithParamInterface<SeamCase> {
-protected:
+  protected:
     /** Abutting tiles along +x from x = 0, tops at y = 0, of varied thickness. */
     void Tiles(int count, float length) {
         for (int i = 0; i < count; ++i) {
             float depth = i % 2 ? 1.0f : 0.5f;
-            Floor("Tile" + std::to_string(i), Vec3((i + 0.5f) * length, -depth / 2, 0), Vec3(length, depth, 3));
+            Floor("Tile" + std::to_string(i), Vec3((i + 0.5f) * length, -depth / 2, 0),
+                  Vec3(length, depth, 3));
         }
     }
     /** Rolls a ball from rest at the start along the tiles; the largest |vy| seen while on them. */
@@ -55,14 +56,15 @@ TEST_P(SeamTest, RealEdgeIsStillAnEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, SeamTest,
-                         ::testing::Values(SeamCase{1, 0.5f, 6}, SeamCase{1, 0.2f, 6}, SeamCase{0.5f, 0.5f, 2},
-                                           SeamCase{2, 0.1f, 6}, SeamCase{1, 0.5f, 1.44f},
-                                           SeamCase{1, 0.1f, 1.44f}));
+                         ::testing::Values(SeamCase{1, 0.5f, 6}, SeamCase{1, 0.2f, 6},
+                                           SeamCase{0.5f, 0.5f, 2}, SeamCase{2, 0.1f, 6},
+                                           SeamCase{1, 0.5f, 1.44f}, SeamCase{1, 0.1f, 1.44f}));
 
 TEST_F(PhysicsFixture, BallRollingAcrossAWallOfTilesSlidesAlongIt) {
     // The same joints stood on end: a ball pressed against a wall of abutting boxes.
     Floor("Ground", Vec3(0, -0.5f, 0), Vec3(100, 1, 100));
-    for (int i = 0; i < 10; ++i) Floor("Wall" + std::to_string(i), Vec3(i + 0.5f, 1, 1.5f), Vec3(1, 2, 1));
+    for (int i = 0; i < 10; ++i)
+        Floor("Wall" + std::to_string(i), Vec3(i + 0.5f, 1, 1.5f), Vec3(1, 2, 1));
     SceneObject& ball = Ball("Ball", Vec3(0.5f, 0.5f, 0.5f));
     Steps(20);
     float worst = 0;

@@ -14,11 +14,12 @@ namespace rbtest {
 
 namespace {
 Color Hex(uint32_t rgb) {
-    return Color(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1);
+    return Color(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f,
+                 1);
 }
 
-SceneObject& AddShape(World& world, const char* mesh, const Vec3& position, const Vec3& scale, const Color& color,
-                      const Vec3& euler = Vec3(0)) {
+SceneObject& AddShape(World& world, const char* mesh, const Vec3& position, const Vec3& scale,
+                      const Color& color, const Vec3& euler = Vec3(0)) {
     SceneObject& obj = world.CreateObject(mesh);
     obj.SetPosition(position);
     obj.SetLocalScale(scale);
@@ -66,19 +67,25 @@ void BuildDemoScene(World& world) {
     AddShape(world, "roundedBox", Vec3(3.2f, 0.25f, -1.2f), Vec3(1.2f, 0.5f, 1.2f), Hex(0xBDE0FE));
     AddShape(world, "cylinder", Vec3(-2.2f, 0.35f, 5.6f), Vec3(1.0f, 0.7f, 1.0f), Hex(0xA2D2FF));
     AddShape(world, "capsule", Vec3(1.5f, 0.9f, 6.0f), Vec3(0.6f, 0.9f, 0.6f), Hex(0xFFAFCC));
-    SceneObject& coin = AddShape(world, "torus", Vec3(-1.2f, 0.9f, 1.8f), Vec3(0.9f), Hex(0xFFC93C), Vec3(90, 30, 0));
+    SceneObject& coin = AddShape(world, "torus", Vec3(-1.2f, 0.9f, 1.8f), Vec3(0.9f), Hex(0xFFC93C),
+                                 Vec3(90, 30, 0));
     coin.GetComponent<MeshRenderer>()->material.pattern = MaterialPattern::Metallic;
     coin.GetComponent<MeshRenderer>()->material.gloss = 0.9f;
     // A hazard in the signal colour, gently emissive.
-    SceneObject& hazard = AddShape(world, "roundedBox", Vec3(0.8f, 0.2f, 3.6f), Vec3(2.2f, 0.4f, 0.5f), Hex(0xFF6B4A));
+    SceneObject& hazard = AddShape(world, "roundedBox", Vec3(0.8f, 0.2f, 3.6f),
+                                   Vec3(2.2f, 0.4f, 0.5f), Hex(0xFF6B4A));
     hazard.GetComponent<MeshRenderer>()->material.emission = Color(1.0f, 0.35f, 0.2f, 0.35f);
 
     // Balls of eight looks.
     const Material looks[] = {
-        Look(MaterialPattern::Solid, 0xFF8FAB, 0xFFFFFF),     Look(MaterialPattern::TwoTone, 0x8ECAE6, 0xFFB703),
-        Look(MaterialPattern::Stripes, 0xFFFFFF, 0x7BC67E),   Look(MaterialPattern::Checker, 0xFFFFFF, 0xE63946),
-        Look(MaterialPattern::Dots, 0x6C63FF, 0xFFFFFF),      Look(MaterialPattern::Marble, 0xF1F1F1, 0x8D99AE, 0.8f),
-        Look(MaterialPattern::Metallic, 0xD8DEE9, 0xFFFFFF, 0.95f), Look(MaterialPattern::Glowing, 0x72EFDD, 0xFFFFFF),
+        Look(MaterialPattern::Solid, 0xFF8FAB, 0xFFFFFF),
+        Look(MaterialPattern::TwoTone, 0x8ECAE6, 0xFFB703),
+        Look(MaterialPattern::Stripes, 0xFFFFFF, 0x7BC67E),
+        Look(MaterialPattern::Checker, 0xFFFFFF, 0xE63946),
+        Look(MaterialPattern::Dots, 0x6C63FF, 0xFFFFFF),
+        Look(MaterialPattern::Marble, 0xF1F1F1, 0x8D99AE, 0.8f),
+        Look(MaterialPattern::Metallic, 0xD8DEE9, 0xFFFFFF, 0.95f),
+        Look(MaterialPattern::Glowing, 0x72EFDD, 0xFFFFFF),
     };
     for (int i = 0; i < 8; ++i) {
         float x = -3.5f + i * 1.0f;
@@ -97,7 +104,8 @@ void BuildDemoScene(World& world) {
     line.color = Color(1.0f, 0.25f, 0.3f, 0.95f);
 
     // A trail left by a ball rolling across the front.
-    SceneObject& runner = AddBall(world, Vec3(-2.0f, 0.5f, -2.2f), Look(MaterialPattern::Stripes, 0xFFD166, 0xEF476F));
+    SceneObject& runner = AddBall(world, Vec3(-2.0f, 0.5f, -2.2f),
+                                  Look(MaterialPattern::Stripes, 0xFFD166, 0xEF476F));
     auto& trail = runner.AddComponent<ParticleEffect>();
     trail.looping = true;
     trail.burst = 0;
@@ -129,7 +137,8 @@ void BuildLevelScene(World& world, int count) {
         int kind = i % 6;
         int row = i / 10, col = i % 10;
         Vec3 p(-9.0f + col * 2.0f, (kind == 3 || kind == 4) ? 1.0f : 0.0f, row * 2.0f);
-        SceneObject& obj = AddShape(world, meshes[kind], p, Vec3(kind < 3 ? 1.9f : 0.8f), Hex(palette[i % 6]));
+        SceneObject& obj =
+            AddShape(world, meshes[kind], p, Vec3(kind < 3 ? 1.9f : 0.8f), Hex(palette[i % 6]));
         obj.GetComponent<MeshRenderer>()->material.pattern = static_cast<MaterialPattern>(i % 8);
     }
 }

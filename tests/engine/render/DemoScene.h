@@ -5,7 +5,8 @@
 
 namespace rbtest {
 
-/** A camera looking at a floating pastel course: balls of eight looks, blocks, a laser and a trail. */
+/** A camera looking at a floating pastel course: balls of eight looks, blocks, a laser and a trail.
+ */
 void BuildDemoScene(rb::World& world);
 
 /** count objects laid out like a level: tiles, blocks, coins, balls, over a few meshes. */

@@ -39,7 +39,8 @@ TEST(CombineMeshes, PlacesEachPartByItsMatrixAndOffsetsIndices) {
 
 TEST(CombineMeshes, RotatesNormalsAndKeepsThemUnitUnderNonUniformScale) {
     MeshData sphere = MakeSphere(0.5f, 16, 8);
-    Mat4 m = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1)) * glm::scale(Mat4(1), Vec3(4, 1, 1));
+    Mat4 m = glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1)) *
+             glm::scale(Mat4(1), Vec3(4, 1, 1));
     MeshData out = CombineMeshes({{&sphere, m}});
     for (size_t i = 0; i < out.normals.size(); ++i) {
         ASSERT_NEAR(glm::length(out.normals[i]), 1.0f, 1e-4f);
@@ -79,7 +80,8 @@ TEST(RenderMesh, CompletesAttributesAndBoundsItsVertices) {
     EXPECT_EQ(mesh->Data().normals.size(), 3u);
     EXPECT_EQ(mesh->Data().uvs.size(), 3u);
     EXPECT_EQ(mesh->TriangleCount(), 1u);
-    for (auto& p : bare.positions) EXPECT_LE(glm::distance(p, mesh->BoundsCenter()), mesh->BoundsRadius() + 1e-5f);
+    for (auto& p : bare.positions)
+        EXPECT_LE(glm::distance(p, mesh->BoundsCenter()), mesh->BoundsRadius() + 1e-5f);
     EXPECT_NE(RenderMesh::Make(bare)->Id(), mesh->Id());
 }
 

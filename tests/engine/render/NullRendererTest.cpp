@@ -11,8 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/RegisterRender.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RegisterRender.h"
 #include "engine/render/Renderer.h"
 
 using namespace rb;
@@ -20,7 +20,7 @@ using namespace rb;
 namespace {
 
 class NullRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterRenderComponents();
         auto made = Renderer::CreateNull(glm::ivec2(1280, 720));
@@ -40,7 +40,8 @@ protected:
     int InstancesDrawn() const {
         int n = 0;
         for (auto& b : renderer->LastPlan().opaqueBatches) n += static_cast<int>(b.instanceCount);
-        for (auto& b : renderer->LastPlan().transparentBatches) n += static_cast<int>(b.instanceCount);
+        for (auto& b : renderer->LastPlan().transparentBatches)
+            n += static_cast<int>(b.instanceCount);
         return n;
     }
 
@@ -139,7 +140,8 @@ TEST_F(NullRendererTest, CodeMeshesSurviveInstantiateAndShadowCastersBatchByMesh
     custom.AddComponent<MeshHolder>().SetMesh(tri);
     custom.AddComponent<MeshRenderer>();
     SceneObject& copy = world.Instantiate(custom, Vec3(2, 0, 0), Quat(1, 0, 0, 0));
-    EXPECT_EQ(copy.GetComponent<MeshHolder>()->GetRenderMesh(), custom.GetComponent<MeshHolder>()->GetRenderMesh());
+    EXPECT_EQ(copy.GetComponent<MeshHolder>()->GetRenderMesh(),
+              custom.GetComponent<MeshHolder>()->GetRenderMesh());
     const RenderStats& s = Draw();
     ASSERT_EQ(renderer->LastPlan().shadowBatches.size(), 1u);
     EXPECT_EQ(renderer->LastPlan().shadowBatches[0].instanceCount, 2u);
@@ -166,7 +168,8 @@ TEST_F(NullRendererTest, InterfaceQuadsKeepOrderAndBatchRunsOfOneTexture) {
     TextureId glyphs = renderer->CreateTexture(64, 64, TextureFormat::Alpha8, nullptr);
     TextureId image = renderer->CreateTexture(4, 4, TextureFormat::Rgba8, nullptr);
     EXPECT_NE(glyphs, image);
-    EXPECT_EQ(static_cast<NullBackend&>(renderer->Backend()).TextureSize(glyphs), glm::ivec2(64, 64));
+    EXPECT_EQ(static_cast<NullBackend&>(renderer->Backend()).TextureSize(glyphs),
+              glm::ivec2(64, 64));
     TextureId sequence[] = {0, 0, glyphs, glyphs, glyphs, 0, image, glyphs};
     for (TextureId t : sequence) {
         UiQuad q;
@@ -268,7 +271,8 @@ TEST(RenderFields, SceneDataNamesPrimitivesAndTextures) {
     MeshAsset value;
     EXPECT_EQ(mesh->type->FromJson(&value, nlohmann::json("torus"), refs), "");
     EXPECT_EQ(value.mesh, FindPrimitive("torus"));
-    EXPECT_NE(mesh->type->FromJson(&value, nlohmann::json("teapot"), refs).find("unknown mesh \"teapot\""),
+    EXPECT_NE(mesh->type->FromJson(&value, nlohmann::json("teapot"), refs)
+                  .find("unknown mesh \"teapot\""),
               std::string::npos);
     EXPECT_NE(mesh->type->FromJson(&value, nlohmann::json(3), refs), "");
     const FieldInfo* texture = Registry::Global().Find("MeshRenderer")->FindField("texture");

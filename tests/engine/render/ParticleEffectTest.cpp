@@ -9,7 +9,7 @@ using namespace rb;
 namespace {
 
 class ParticleEffectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterRenderComponents(); }
 
     ParticleEffect& Make(bool playOnEnable = false) {

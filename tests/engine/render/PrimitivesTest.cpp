@@ -22,7 +22,8 @@ Key Weld(const Vec3& p) {
 int UnmatchedEdges(const MeshData& m) {
     std::map<Key, int> ids;
     std::vector<int> id(m.positions.size());
-    for (size_t i = 0; i < m.positions.size(); ++i) id[i] = ids.try_emplace(Weld(m.positions[i]), int(ids.size())).first->second;
+    for (size_t i = 0; i < m.positions.size(); ++i)
+        id[i] = ids.try_emplace(Weld(m.positions[i]), int(ids.size())).first->second;
     std::map<std::pair<int, int>, int> edges;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
         for (int e = 0; e < 3; ++e) ++edges[{id[m.indices[t + e]], id[m.indices[t + (e + 1) % 3]]}];
@@ -38,7 +39,8 @@ int UnmatchedEdges(const MeshData& m) {
 double SignedVolume(const MeshData& m) {
     double v = 0;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]], &c = m.positions[m.indices[t + 2]];
+        const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]],
+                   &c = m.positions[m.indices[t + 2]];
         v += glm::dot(a, glm::cross(b, c));
     }
     return v / 6;
@@ -85,7 +87,8 @@ TEST_P(PrimitiveTest, FaceWindingAgreesWithNormals) {
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
         Vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-        ASSERT_GT(glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]), 0) << "triangle " << t / 3;
+        ASSERT_GT(glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]), 0)
+            << "triangle " << t / 3;
     }
 }
 
@@ -96,7 +99,9 @@ TEST_P(PrimitiveTest, FitsTheDocumentedSize) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    float height = std::string(GetParam().name) == "capsule" ? 2.0f : (std::string(GetParam().name) == "plane" ? 0.0f : 1.0f);
+    float height = std::string(GetParam().name) == "capsule"
+                       ? 2.0f
+                       : (std::string(GetParam().name) == "plane" ? 0.0f : 1.0f);
     EXPECT_NEAR(hi.x - lo.x, 1.0f, 1e-3f);
     EXPECT_NEAR(hi.z - lo.z, 1.0f, 1e-3f);
     EXPECT_NEAR(hi.y - lo.y, std::string(GetParam().name) == "torus" ? 0.3f : height, 1e-3f);
@@ -111,13 +116,14 @@ constexpr double RoundedBoxVolume(double r) {
     double a = 1 - 2 * r;
     return a * a * a + 6 * a * a * r + 3 * kPi * a * r * r + 4.0 / 3 * kPi * r * r * r;
 }
-INSTANTIATE_TEST_SUITE_P(All, PrimitiveTest,
-                         ::testing::Values(Case{"sphere", true, 4.0 / 3 * kPi * 0.125}, Case{"box", true, 1.0},
-                                           Case{"roundedBox", true, RoundedBoxVolume(0.12)},
-                                           Case{"cylinder", true, kPi * 0.25},
-                                           Case{"capsule", true, kPi * 0.25 * 1.0 + 4.0 / 3 * kPi * 0.125},
-                                           Case{"plane", false, 0}, Case{"torus", true, 2 * kPi * kPi * 0.35 * 0.0225}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, PrimitiveTest,
+    ::testing::Values(Case{"sphere", true, 4.0 / 3 * kPi * 0.125}, Case{"box", true, 1.0},
+                      Case{"roundedBox", true, RoundedBoxVolume(0.12)},
+                      Case{"cylinder", true, kPi * 0.25},
+                      Case{"capsule", true, kPi * 0.25 * 1.0 + 4.0 / 3 * kPi * 0.125},
+                      Case{"plane", false, 0}, Case{"torus", true, 2 * kPi* kPi * 0.35 * 0.0225}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Primitives, UnknownNamesFindNothingAndAreListedInMessages) {
     EXPECT_FALSE(FindPrimitive("cone"));

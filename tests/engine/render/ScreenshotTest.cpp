@@ -18,7 +18,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
 class ScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterRenderComponents();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -46,7 +46,7 @@ protected:
 };
 
 class GlesScreenshotTest : public ScreenshotTest {
-protected:
+  protected:
     void SetUp() override {
         gles_ = true;
         ScreenshotTest::SetUp();
@@ -88,7 +88,8 @@ TEST_F(ScreenshotTest, InterfaceQuadsMatchReference) {
     renderer->SubmitUi(bar);
     uint8_t glyph[16 * 16];
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) glyph[y * 16 + x] = ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 40) ? 255 : 0;
+        for (int x = 0; x < 16; ++x)
+            glyph[y * 16 + x] = ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 40) ? 255 : 0;
     TextureId font = renderer->CreateTexture(16, 16, TextureFormat::Alpha8, glyph);
     for (int i = 0; i < 5; ++i) {
         UiQuad g;

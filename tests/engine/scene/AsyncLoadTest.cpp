@@ -12,14 +12,18 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class AsyncLoadTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         Prefab("cell", R"({"name": "Cell", "children": [{"name": "Part"}]})");
-        std::string many = R"({"objects": [{"name": "Big", "components": [{"type": "Recorder", "label": "big"}]})";
-        for (int i = 0; i < 300; ++i) many += R"(, {"prefab": "cell", "name": "C)" + std::to_string(i) + "\"}";
+        std::string many =
+            R"({"objects": [{"name": "Big", "components": [{"type": "Recorder", "label": "big"}]})";
+        for (int i = 0; i < 300; ++i)
+            many += R"(, {"prefab": "cell", "name": "C)" + std::to_string(i) + "\"}";
         Scene("Big", many + "]}");
-        Scene("Small", R"({"objects": [{"name": "Small", "components": [{"type": "Recorder", "label": "small"}]}]})");
+        Scene(
+            "Small",
+            R"({"objects": [{"name": "Small", "components": [{"type": "Recorder", "label": "small"}]}]})");
         Scene("Old", R"({"objects": [{"name": "Old"}]})");
         Start({{0, "Old"}, {1, "Big"}, {2, "Small"}});
         ASSERT_EQ(Scenes().LoadSceneNow("Old"), "");

@@ -10,10 +10,11 @@ namespace rbtest {
 namespace {
 
 class CatalogueTest : public SceneTest {
-protected:
+  protected:
     std::string LoadCatalogue(const std::string& text) {
         Write("scenes/catalogue.json", text);
-        return catalogue.Load(rb::AssetRoot() + "/scenes/catalogue.json", "assets/scenes/catalogue.json");
+        return catalogue.Load(rb::AssetRoot() + "/scenes/catalogue.json",
+                              "assets/scenes/catalogue.json");
     }
     rb::SceneCatalogue catalogue;
 };
@@ -44,9 +45,11 @@ TEST_F(CatalogueTest, FaultyCataloguesAreRefusedWithOneLine) {
          "catalogue assets/scenes/catalogue.json: scenes[1]: build index 1 is listed twice"},
         {R"({"scenes": [{"name": "A", "file": "a.json"}, {"name": "A", "file": "b.json"}]})",
          "catalogue assets/scenes/catalogue.json: scenes[1]: scene name \"A\" is listed twice"},
-        {R"({"scenes": [{"index": 1}]})", "catalogue assets/scenes/catalogue.json: scenes[0]: missing \"file\""},
+        {R"({"scenes": [{"index": 1}]})",
+         "catalogue assets/scenes/catalogue.json: scenes[0]: missing \"file\""},
         {R"({"scenes": [{"index": "1", "file": "a.json"}]})",
-         "catalogue assets/scenes/catalogue.json: scenes[0]: \"index\": expected a build index (0 or more)"},
+         "catalogue assets/scenes/catalogue.json: scenes[0]: \"index\": expected a build index (0 "
+         "or more)"},
         {R"({"scenes": [{"file": "a.json", "path": "x"}]})",
          "catalogue assets/scenes/catalogue.json: scenes[0]: unknown key \"path\""},
         {R"([])", "catalogue assets/scenes/catalogue.json: expected {\"scenes\": [...]}"},
@@ -60,7 +63,8 @@ TEST_F(CatalogueTest, FaultyCataloguesAreRefusedWithOneLine) {
 TEST_F(SceneTest, AManagerWithoutACatalogueLogsItAndLoadsNothing) {
     world = std::make_unique<rb::World>();
     rb::SceneManager manager(*world);
-    EXPECT_EQ(log, std::vector<std::string>{"catalogue assets/scenes/catalogue.json: cannot read the file"});
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "catalogue assets/scenes/catalogue.json: cannot read the file"});
     EXPECT_TRUE(manager.Catalogue().Entries().empty());
 }
 

@@ -16,82 +16,122 @@ struct BadScene {
 
 const BadScene kCases[] = {
     {"invalid json", R"({"objects": [{"name": "A",}]})", nullptr,
-     "scene assets/scenes/Bad.json: invalid JSON: parse error at line 1, column 27: syntax error while parsing "
+     "scene assets/scenes/Bad.json: invalid JSON: parse error at line 1, column 27: syntax error "
+     "while parsing "
      "object key - unexpected '}'; expected string literal"},
     {"missing file", nullptr, nullptr, "scene assets/scenes/Bad.json: cannot read the file"},
-    {"no objects list", R"({"object": []})", nullptr, "scene assets/scenes/Bad.json: unknown key \"object\""},
-    {"unknown component", R"({"objects": [{"name": "HUD", "children": [{"name": "Lives", "components": [{"type": "Txt"}]}]}]})",
+    {"no objects list", R"({"object": []})", nullptr,
+     "scene assets/scenes/Bad.json: unknown key \"object\""},
+    {"unknown component",
+     R"({"objects": [{"name": "HUD", "children": [{"name": "Lives", "components": [{"type": "Txt"}]}]}]})",
      nullptr, "scene assets/scenes/Bad.json: object \"HUD/Lives\": unknown component \"Txt\""},
-    {"component without type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": components[0]: missing \"type\""},
-    {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "cont": 1}]}]})", nullptr,
+    {"component without type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})",
+     nullptr, "scene assets/scenes/Bad.json: object \"A\": components[0]: missing \"type\""},
+    {"unknown field",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "cont": 1}]}]})", nullptr,
      "scene assets/scenes/Bad.json: object \"A\": field \"Holder.cont\": no such field"},
-    {"class-wide field", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "shared": 1}]}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.shared\": a class-wide value is not set from scene files"},
+    {"class-wide field",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "shared": 1}]}]})", nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.shared\": a class-wide value is "
+     "not set from scene files"},
     {"unknown key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", nullptr,
      "scene assets/scenes/Bad.json: object \"A\": unknown key \"postion\""},
     {"nameless object", R"({"objects": [{"name": "A"}, {"tag": "x"}]})", nullptr,
      "scene assets/scenes/Bad.json: object \"[1]\": missing \"name\""},
     {"position of the wrong type", R"({"objects": [{"name": "A", "position": "up"}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": \"position\": expected an array of 3 numbers, got a string"},
+     "scene assets/scenes/Bad.json: object \"A\": \"position\": expected an array of 3 numbers, "
+     "got a string"},
     {"active of the wrong type", R"({"objects": [{"name": "A", "active": 1}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": \"active\": expected true or false, got a number"},
+     "scene assets/scenes/Bad.json: object \"A\": \"active\": expected true or false, got a "
+     "number"},
     {"layer out of range", R"({"objects": [{"name": "A", "layer": 40}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": \"layer\": expected a layer name or an index 0 to 31, got 40"},
+     "scene assets/scenes/Bad.json: object \"A\": \"layer\": expected a layer name or an index 0 "
+     "to 31, got 40"},
     {"unknown layer name", R"({"objects": [{"name": "A", "layer": "Wals"}]})", nullptr,
      "scene assets/scenes/Bad.json: object \"A\": \"layer\": unknown layer \"Wals\""},
     {"number field given a string",
      R"({"objects": [{"name": "HUD", "children": [{"name": "Lives", "components": [{"type": "Holder", "speed": "fast"}]}]}]})",
-     nullptr, "scene assets/scenes/Bad.json: object \"HUD/Lives\": field \"Holder.speed\": expected a number, got a string"},
-    {"integer field given a fraction", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1.5}]}]})",
-     nullptr, "scene assets/scenes/Bad.json: object \"A\": field \"Holder.count\": expected an integer, got a number"},
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"HUD/Lives\": field \"Holder.speed\": expected a "
+     "number, got a string"},
+    {"integer field given a fraction",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1.5}]}]})", nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.count\": expected an integer, got "
+     "a number"},
     {"array element of the wrong type",
-     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "numbers": [1, "two"]}]}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.numbers\": [1]: expected an integer, got a string"},
-    {"reference to nothing", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": "HUD/Nope"}]}, {"name": "HUD"}]})",
-     nullptr, "scene assets/scenes/Bad.json: object \"A\": field \"Holder.target\": reference \"HUD/Nope\" resolves to nothing"},
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "numbers": [1, "two"]}]}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.numbers\": [1]: expected an "
+     "integer, got a string"},
+    {"reference to nothing",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": "HUD/Nope"}]}, {"name": "HUD"}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.target\": reference \"HUD/Nope\" "
+     "resolves to nothing"},
     {"reference to an object without the component",
-     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "recorder": "A"}]}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.recorder\": reference \"A\": the object has no Recorder"},
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "recorder": "A"}]}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.recorder\": reference \"A\": the "
+     "object has no Recorder"},
     {"array reference to nothing",
-     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "targets": ["A", "B"]}]}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.targets\": [1]: reference \"B\" resolves to nothing"},
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "targets": ["A", "B"]}]}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.targets\": [1]: reference \"B\" "
+     "resolves to nothing"},
     {"unknown prefab", R"({"objects": [{"prefab": "nope", "name": "Ball"}]})", nullptr,
-     "scene assets/scenes/Bad.json: object \"Ball\": prefab assets/prefabs/nope.json: cannot read the file"},
-    {"override of an unknown object", R"({"objects": [{"prefab": "ball", "set": {"Trial/Holder.count": 2}}]})",
-     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": \"Holder\"}]}]}",
-     "scene assets/scenes/Bad.json: object \"Ball\": override \"Trial/Holder.count\": no object \"Trial\" in the instance"},
-    {"override of an absent component", R"({"objects": [{"prefab": "ball", "set": {"Trail/Recorder.label": "x"}}]})",
-     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": \"Holder\"}]}]}",
-     "scene assets/scenes/Bad.json: object \"Ball\": override \"Trail/Recorder.label\": object \"Ball/Trail\" has no Recorder"},
-    {"override of the wrong type", R"({"objects": [{"prefab": "ball", "set": {"Trail/Holder.count": "two"}}]})",
-     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": \"Holder\"}]}]}",
-     "scene assets/scenes/Bad.json: object \"Ball/Trail\": field \"Holder.count\": expected an integer, got a string"},
+     "scene assets/scenes/Bad.json: object \"Ball\": prefab assets/prefabs/nope.json: cannot read "
+     "the file"},
+    {"override of an unknown object",
+     R"({"objects": [{"prefab": "ball", "set": {"Trial/Holder.count": 2}}]})",
+     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": "
+     "\"Holder\"}]}]}",
+     "scene assets/scenes/Bad.json: object \"Ball\": override \"Trial/Holder.count\": no object "
+     "\"Trial\" in the instance"},
+    {"override of an absent component",
+     R"({"objects": [{"prefab": "ball", "set": {"Trail/Recorder.label": "x"}}]})",
+     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": "
+     "\"Holder\"}]}]}",
+     "scene assets/scenes/Bad.json: object \"Ball\": override \"Trail/Recorder.label\": object "
+     "\"Ball/Trail\" has no Recorder"},
+    {"override of the wrong type",
+     R"({"objects": [{"prefab": "ball", "set": {"Trail/Holder.count": "two"}}]})",
+     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": "
+     "\"Holder\"}]}]}",
+     "scene assets/scenes/Bad.json: object \"Ball/Trail\": field \"Holder.count\": expected an "
+     "integer, got a string"},
     {"fault inside a prefab file", R"({"objects": [{"prefab": "ball", "name": "B1"}]})",
-     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": \"Nope\"}]}]}",
-     "scene assets/scenes/Bad.json: object \"B1\": prefab assets/prefabs/ball.json: object \"Ball/Trail\": unknown component "
+     "ball={\"name\": \"Ball\", \"children\": [{\"name\": \"Trail\", \"components\": [{\"type\": "
+     "\"Nope\"}]}]}",
+     "scene assets/scenes/Bad.json: object \"B1\": prefab assets/prefabs/ball.json: object "
+     "\"Ball/Trail\": unknown component "
      "\"Nope\""},
     {"wrong type inside a prefab file", R"({"objects": [{"prefab": "ball", "name": "B1"}]})",
      "ball={\"name\": \"Ball\", \"components\": [{\"type\": \"Holder\", \"target\": \"Gone\"}]}",
-     "scene assets/scenes/Bad.json: object \"B1\": field \"Holder.target\": reference \"Gone\" resolves to nothing "
+     "scene assets/scenes/Bad.json: object \"B1\": field \"Holder.target\": reference \"Gone\" "
+     "resolves to nothing "
      "(set in prefab \"ball\")"},
     {"prefab containing itself", R"({"objects": [{"prefab": "loop"}]})",
      "loop={\"name\": \"Loop\", \"children\": [{\"prefab\": \"loop\"}]}",
-     "scene assets/scenes/Bad.json: object \"[0]\": prefab assets/prefabs/loop.json: object \"Loop/[0]\": prefab "
+     "scene assets/scenes/Bad.json: object \"[0]\": prefab assets/prefabs/loop.json: object "
+     "\"Loop/[0]\": prefab "
      "assets/prefabs/loop.json: the prefab contains itself"},
-    {"prefab field naming no prefab", R"({"objects": [{"name": "T", "components": [{"type": "Holder", "projectile": "gone"}]}]})",
+    {"prefab field naming no prefab",
+     R"({"objects": [{"name": "T", "components": [{"type": "Holder", "projectile": "gone"}]}]})",
      nullptr,
-     "scene assets/scenes/Bad.json: object \"T\": field \"Holder.projectile\": prefab assets/prefabs/gone.json: cannot read "
+     "scene assets/scenes/Bad.json: object \"T\": field \"Holder.projectile\": prefab "
+     "assets/prefabs/gone.json: cannot read "
      "the file"},
     {"prefab field naming a faulty prefab",
      R"({"objects": [{"name": "T", "components": [{"type": "Holder", "projectile": "shot"}]}]})",
      "shot={\"name\": \"Shot\", \"components\": [{\"type\": \"Recorder\", \"label\": 5}]}",
-     "scene assets/scenes/Bad.json: object \"T\": field \"Holder.projectile\": prefab assets/prefabs/shot.json: object "
-     "\"Shot\": field \"Recorder.label\": expected a string, got a number (set in prefab \"shot\")"},
+     "scene assets/scenes/Bad.json: object \"T\": field \"Holder.projectile\": prefab "
+     "assets/prefabs/shot.json: object "
+     "\"Shot\": field \"Recorder.label\": expected a string, got a number (set in prefab "
+     "\"shot\")"},
 };
 
 class SceneErrorTest : public SceneTest, public ::testing::WithParamInterface<BadScene> {
-protected:
+  protected:
     void WriteCase(const BadScene& c) {
         if (c.scene) Scene("Bad", c.scene);
         for (std::string rest = c.prefabs ? c.prefabs : ""; !rest.empty();) {
@@ -104,7 +144,9 @@ protected:
     }
     /** A running scene with a frame behind it, to see that nothing of it changes. */
     void StartRunning() {
-        Scene("Good", R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder", "label": "good"}],
+        Scene(
+            "Good",
+            R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder", "label": "good"}],
                           "children": [{"name": "Child", "components": [{"type": "Holder", "count": 4}]}]}]})");
         Start({{0, "Good"}, {1, "Bad"}});
         ASSERT_EQ(Scenes().LoadSceneNow("Good"), "");
@@ -162,7 +204,8 @@ TEST_F(SceneTest, SceneMissingFromTheCatalogueIsRefused) {
     Frame();
     EXPECT_TRUE(load->IsDone());
     EXPECT_EQ(load->Error(), "scene 7: no such build index");
-    EXPECT_EQ(log, (std::vector<std::string>{"scene 7: no such build index", "scene \"Nope\": not in the catalogue"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"scene 7: no such build index",
+                                             "scene \"Nope\": not in the catalogue"}));
     EXPECT_EQ(Scenes().LoadSceneNow("Nope"), "scene \"Nope\": not in the catalogue");
 }
 

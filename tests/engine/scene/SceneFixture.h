@@ -21,7 +21,7 @@ namespace rbtest {
  * SceneManager over it, and the log captured.
  */
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterSceneTestComponents();
         char pattern[] = "/tmp/rollball-scene-XXXXXX";
@@ -53,15 +53,21 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    void Scene(const std::string& name, const std::string& text) { Write("scenes/" + name + ".json", text); }
-    void Prefab(const std::string& name, const std::string& text) { Write("prefabs/" + name + ".json", text); }
+    void Scene(const std::string& name, const std::string& text) {
+        Write("scenes/" + name + ".json", text);
+    }
+    void Prefab(const std::string& name, const std::string& text) {
+        Write("prefabs/" + name + ".json", text);
+    }
 
-    /** Writes a catalogue of (index, name) pairs, each scene in <name>.json, and starts the world. */
+    /** Writes a catalogue of (index, name) pairs, each scene in <name>.json, and starts the world.
+     */
     void Start(const std::vector<std::pair<int, std::string>>& scenes) {
         std::string text = "{\"scenes\": [";
         for (size_t i = 0; i < scenes.size(); ++i) {
-            text += (i ? ", " : "") + std::string("{\"index\": ") + std::to_string(scenes[i].first) +
-                    ", \"name\": \"" + scenes[i].second + "\", \"file\": \"" + scenes[i].second + ".json\"}";
+            text += (i ? ", " : "") + std::string("{\"index\": ") +
+                    std::to_string(scenes[i].first) + ", \"name\": \"" + scenes[i].second +
+                    "\", \"file\": \"" + scenes[i].second + ".json\"}";
         }
         Write("scenes/catalogue.json", text + "]}");
         world = std::make_unique<rb::World>();
@@ -88,7 +94,7 @@ protected:
     std::unique_ptr<rb::World> world;
     std::vector<std::string> log;
 
-private:
+  private:
     std::string root_;
     rb::SceneManager* scenes_ = nullptr;
     int sink_ = 0;

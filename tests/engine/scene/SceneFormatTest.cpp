@@ -78,7 +78,7 @@ TEST_F(SceneFormatTest, ReferencesResolveByPathFromTheTopLevel) {
 }
 
 class PrefabTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         // Inside a prefab, paths start at the instance's root: "Trail" is its child, "." itself.
@@ -155,9 +155,12 @@ TEST_F(PrefabTest, NestedPrefabsResolveEachLevelFromItsOwnRoot) {
 }
 
 TEST_F(PrefabTest, PrefabFieldInstantiatesCopiesAtRunTime) {
-    Prefab("shot", R"({"name": "Shot", "components": [{"type": "Recorder", "label": "shot", "peer": "."},
+    Prefab("shot",
+           R"({"name": "Shot", "components": [{"type": "Recorder", "label": "shot", "peer": "."},
         {"type": "Holder", "target": "Tip"}], "children": [{"name": "Tip"}]})");
-    Scene("Main", R"({"objects": [{"name": "Turret", "components": [{"type": "Holder", "projectile": "shot"}]}]})");
+    Scene(
+        "Main",
+        R"({"objects": [{"name": "Turret", "components": [{"type": "Holder", "projectile": "shot"}]}]})");
     Start({{0, "Main"}});
     ASSERT_EQ(Scenes().LoadSceneNow("Main"), "");
     auto* turret = On<Holder>("Turret");
@@ -165,16 +168,19 @@ TEST_F(PrefabTest, PrefabFieldInstantiatesCopiesAtRunTime) {
     EXPECT_EQ(turret->projectile.name, "shot");
     EXPECT_EQ(Recorder::alive, 0);  // the load-time check of the prefab left nothing behind
 
-    rb::SceneObject& a = rb::InstantiatePrefab(*world, turret->projectile, Vec3(0, 5, 0), Quat(1, 0, 0, 0));
-    rb::SceneObject& b = rb::InstantiatePrefab(*world, turret->projectile, Vec3(3, 0, 0), rb::QuatFromEuler(Vec3(0, 90, 0)));
+    rb::SceneObject& a =
+        rb::InstantiatePrefab(*world, turret->projectile, Vec3(0, 5, 0), Quat(1, 0, 0, 0));
+    rb::SceneObject& b = rb::InstantiatePrefab(*world, turret->projectile, Vec3(3, 0, 0),
+                                               rb::QuatFromEuler(Vec3(0, 90, 0)));
     EXPECT_EQ(a.Name(), "Shot");
     EXPECT_EQ(a.Position(), Vec3(0, 5, 0));
     EXPECT_EQ(b.Position(), Vec3(3, 0, 0));
     EXPECT_TRUE(a.ActiveInHierarchy());
     EXPECT_EQ(a.GetComponent<Holder>()->target.Get(), a.FindChild("Tip"));
     EXPECT_EQ(b.GetComponent<Holder>()->target.Get(), b.FindChild("Tip"));
-    EXPECT_EQ(Recorder::journal, (std::vector<std::string>{"Create shot peer=shot", "Enable shot",
-                                                           "Create shot peer=shot", "Enable shot"}));
+    EXPECT_EQ(Recorder::journal,
+              (std::vector<std::string>{"Create shot peer=shot", "Enable shot",
+                                        "Create shot peer=shot", "Enable shot"}));
     Frame();
     EXPECT_EQ(Recorder::journal[4], "Start shot");
 

@@ -19,18 +19,22 @@ TEST_F(SceneTest, EveryActiveObjectIsCreatedAndEnabledBeforeAnyStart) {
     ]})");
     Start({{0, "Main"}});
     ASSERT_EQ(Scenes().LoadSceneNow("Main"), "");
-    EXPECT_EQ(Recorder::journal, (Journal{"Create A peer=D", "Enable A", "Create B", "Enable B", "Create D", "Enable D"}));
+    EXPECT_EQ(Recorder::journal, (Journal{"Create A peer=D", "Enable A", "Create B", "Enable B",
+                                          "Create D", "Enable D"}));
 
     Recorder::journal.clear();
     Frame();
-    EXPECT_EQ(Recorder::journal, (Journal{"Start A", "Start B", "Start D", "Frame A", "Frame B", "Frame D"}));
+    EXPECT_EQ(Recorder::journal,
+              (Journal{"Start A", "Start B", "Start D", "Frame A", "Frame B", "Frame D"}));
 
-    // The object inactive at load is created when first activated, and starts before its first frame.
+    // The object inactive at load is created when first activated, and starts before its first
+    // frame.
     Recorder::journal.clear();
     Find("B/C")->SetActive(true);
     EXPECT_EQ(Recorder::journal, (Journal{"Create C", "Enable C"}));
     Frame();
-    EXPECT_EQ(Recorder::journal, (Journal{"Create C", "Enable C", "Start C", "Frame A", "Frame B", "Frame D", "Frame C"}));
+    EXPECT_EQ(Recorder::journal, (Journal{"Create C", "Enable C", "Start C", "Frame A", "Frame B",
+                                          "Frame D", "Frame C"}));
 }
 
 TEST_F(SceneTest, LoadByNameTakesEffectAtTheEndOfTheFrame) {
@@ -38,15 +42,18 @@ TEST_F(SceneTest, LoadByNameTakesEffectAtTheEndOfTheFrame) {
         {"name": "Ask", "components": [{"type": "Switcher", "next": "Two"}, {"type": "Recorder", "label": "one"}]},
         {"name": "Late", "components": [{"type": "Recorder", "label": "late"}]}
     ]})");
-    Scene("Two", R"({"objects": [{"name": "New", "components": [{"type": "Recorder", "label": "two"}]}]})");
+    Scene(
+        "Two",
+        R"({"objects": [{"name": "New", "components": [{"type": "Recorder", "label": "two"}]}]})");
     Start({{0, "One"}, {5, "Two"}});
     ASSERT_EQ(Scenes().LoadSceneNow("One"), "");
     Recorder::journal.clear();
 
     Frame();
     // The whole frame ran on the old scene; the switch came after it, old first out, new in.
-    EXPECT_EQ(Recorder::journal, (Journal{"Start one", "Start late", "Frame one", "Frame late", "Destroy one",
-                                          "Destroy late", "Create two", "Enable two"}));
+    EXPECT_EQ(Recorder::journal,
+              (Journal{"Start one", "Start late", "Frame one", "Frame late", "Destroy one",
+                       "Destroy late", "Create two", "Enable two"}));
     EXPECT_EQ(Paths(), Journal{"New"});
     EXPECT_EQ(Scenes().ActiveSceneName(), "Two");
     EXPECT_EQ(Scenes().ActiveSceneIndex(), 5);
@@ -59,7 +66,9 @@ TEST_F(SceneTest, LoadByNameTakesEffectAtTheEndOfTheFrame) {
 
 TEST_F(SceneTest, TheLaterOfTwoLoadsInAFrameWins) {
     Scene("One", R"({"objects": [{"name": "One"}]})");
-    Scene("Two", R"({"objects": [{"name": "Two", "components": [{"type": "Recorder", "label": "two"}]}]})");
+    Scene(
+        "Two",
+        R"({"objects": [{"name": "Two", "components": [{"type": "Recorder", "label": "two"}]}]})");
     Start({{0, "One"}, {1, "Two"}});
     Scenes().LoadScene("Two");
     Scenes().LoadScene("One");
@@ -107,7 +116,8 @@ TEST_F(SceneTest, PersistentObjectsSurviveLoadsAndASecondSingletonRemovesItself)
 }
 
 TEST_F(SceneTest, ListenersHearOfEachBuiltSceneAfterItIsCreated) {
-    Scene("One", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": "a"}]}]})");
+    Scene("One",
+          R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": "a"}]}]})");
     Scene("Bad", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     Start({{0, "One"}, {1, "Bad"}});
     Journal heard;

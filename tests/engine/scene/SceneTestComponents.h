@@ -13,7 +13,7 @@ namespace rbtest {
 
 /** Notes its hooks in a shared journal as "Create label", "Start label", ... */
 class Recorder : public rb::Component {
-public:
+  public:
     static inline std::vector<std::string> journal;
     static inline std::thread::id createThread;
     /** Instances alive, to see that a failed build leaves none behind. */
@@ -34,13 +34,13 @@ public:
     void OnFrame() override { Note("Frame"); }
     void OnDestroy() override { Note("Destroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal.push_back(std::string(hook) + " " + label); }
 };
 
 /** A field of every kind the loader sets. */
 class Holder : public rb::Component {
-public:
+  public:
     static inline int alive = 0;
     static inline int32_t shared = 0;
 
@@ -61,21 +61,22 @@ public:
     void Reflect(rb::Reflector& r) override;
 };
 
-/** The persistent singleton rule: the first copy registers and persists, later ones remove themselves. */
+/** The persistent singleton rule: the first copy registers and persists, later ones remove
+ * themselves. */
 class Keeper : public rb::Component {
-public:
+  public:
     static inline rb::Ref<Keeper> Instance;
     void OnCreate() override;
 };
 
 /** Asks for the scene next by name in its first frame. */
 class Switcher : public rb::Component {
-public:
+  public:
     std::string next;
     void Reflect(rb::Reflector& r) override { r.Field("next", next); }
     void OnFrame() override;
 
-private:
+  private:
     bool asked_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 /** Sets or unsets one environment variable and puts the old value back afterwards. */
 class EnvOverride {
-public:
+  public:
     EnvOverride(const char* variable, const char* value) : name(variable) {
         if (const char* old = std::getenv(name)) saved = old;
         if (value)
@@ -25,7 +25,7 @@ public:
             unsetenv(name);
     }
 
-private:
+  private:
     const char* name;
     std::optional<std::string> saved;
 };

@@ -26,7 +26,7 @@ void PrintTo(const StoreKind& kind, std::ostream* out) {
 }
 
 class PrefStoreContractTest : public testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override { store = GetParam().open(Path()); }
 
     std::string Path() const { return dir.File("prefs.db"); }

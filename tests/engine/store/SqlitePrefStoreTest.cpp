@@ -30,13 +30,13 @@ namespace {
 
 /** Collects the log lines written while it lives. */
 class LogCapture {
-public:
+  public:
     LogCapture()
         : id(rb::Log::AddSink([this](std::string_view line) { lines.emplace_back(line); })) {}
     ~LogCapture() { rb::Log::RemoveSink(id); }
     std::vector<std::string> lines;
 
-private:
+  private:
     int id;
 };
 
@@ -249,7 +249,7 @@ TEST(SqlitePrefStoreTest, PathThatCannotHoldAFileFallsBackToMemory) {
 
 /** Caps the size of the files this process writes, as a full disk would, while it lives. */
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved);
         oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -261,7 +261,7 @@ public:
         signal(SIGXFSZ, oldHandler);
     }
 
-private:
+  private:
     rlimit saved{};
     sighandler_t oldHandler;
 };

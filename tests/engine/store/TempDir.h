@@ -5,7 +5,7 @@
 
 /** A fresh folder under /tmp, removed with everything in it when the object goes. */
 class TempDir {
-public:
+  public:
     TempDir() {
         char pattern[] = "/tmp/rollball-store-XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -21,6 +21,6 @@ public:
     const std::string& Path() const { return path; }
     std::string File(const std::string& name) const { return path + "/" + name; }
 
-private:
+  private:
     std::string path;
 };
