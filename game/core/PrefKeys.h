@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+/** Every key of the saved progress, by name. The spelling of each is the stored one. */
+namespace keys {
+inline constexpr const char* PlayerIndex = "PLAYER_INDEX";
+inline constexpr const char* MagicIndex = "MAGIC_INDEX";
+inline constexpr const char* Control = "CONTROL";
+inline constexpr const char* Coins = "COINS";
+inline constexpr const char* LevelAt = "levelAt";
+inline constexpr const char* GameInitialized = "Game Initialized";
+inline constexpr const char* Health = "HEALTH";
+inline constexpr const char* LevelsLock = "LEVELS_LOCK";
+/** Ad counts of the three trails, magic 1 to 3. */
+inline constexpr const char* MagicCount[3] = {"MAGIC_ONE", "MAGIC_TOW", "MAGIC_THREE"};
+
+/** Ownership of ball 2 … 20 (1 = owned). */
+inline std::string IsBuy(int ball) {
+    return "IsBuy" + std::to_string(ball);
+}
+/** Completed rewarded ads credited to ball 2 … 20. */
+inline std::string NoWatch(int ball) {
+    return "NoWatch" + std::to_string(ball);
+}
+}  // namespace keys
