@@ -8,6 +8,7 @@ void RegisterGameMenuComponents();
 void RegisterGameLevelComponents();
 void RegisterGameControlComponents();
 void RegisterGameAutopilotComponents();
+void RegisterGameShopComponents();
 
 void RegisterGameComponents() {
     RegisterGameCoreComponents();
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterGameLevelComponents();
     RegisterGameControlComponents();
     RegisterGameAutopilotComponents();
+    RegisterGameShopComponents();
 }
 
 void AddGameScenarioCommands(rb::World& world, rb::ScenarioRunner& runner) {
