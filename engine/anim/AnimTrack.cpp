@@ -25,7 +25,8 @@ float ApplyEase(AnimEase ease, float f) {
 
 Vec4 AnimTrack::Sample(float t) const {
     if (keys.empty()) return Vec4(0);
-    if (t <= keys.front().time) return keys.front().value;
+    // Written so that a NaN time lands on the first key rather than past the last.
+    if (!(t > keys.front().time)) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), t,
                                  [](float v, const AnimKey& k) { return v < k.time; });

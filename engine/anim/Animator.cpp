@@ -137,6 +137,8 @@ void Animator::Advance(float dt) {
     if (current_ < 0) return;
     const AnimState& state = states[current_];
     time_ += dt * speed;
+    // A speed or time step that is not finite must not leave the clock undefined.
+    if (!std::isfinite(time_)) time_ = std::isnan(time_) ? 0.0f : state.length;
     if (time_ >= state.length) {
         if (state.loop && state.length > 0) {
             time_ = std::fmod(time_, state.length);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -128,13 +130,20 @@ bool App::Start(std::string& error) {
 bool App::OpenFirstScenes(std::string& error) {
     SceneManager& scenes = *world_->Get<SceneManager>();
     error = scenes.LoadSceneNow(0);
+    startErrorLogged_ = !error.empty();
     if (!error.empty()) return false;
     RunFrame();  // the persistent components are created and started
     const std::string& target = options_.scene.empty() ? config_.firstScene : options_.scene;
-    char* end = nullptr;
-    long index = std::strtol(target.c_str(), &end, 10);
-    error = (!target.empty() && end && *end == '\0') ? scenes.LoadSceneNow(static_cast<int>(index))
-                                                     : scenes.LoadSceneNow(target);
+    long index = 0;
+    auto [end, ec] = std::from_chars(target.data(), target.data() + target.size(), index);
+    bool number = !target.empty() && end == target.data() + target.size();
+    if (number && (ec != std::errc() || index < INT_MIN || index > INT_MAX)) {
+        error = "scene " + target + ": no such build index";
+        return false;
+    }
+    error = number ? scenes.LoadSceneNow(static_cast<int>(index)) : scenes.LoadSceneNow(target);
+    // The scene manager has logged the fault already (the log echoes to stderr).
+    startErrorLogged_ = !error.empty();
     return error.empty();
 }
 
@@ -178,7 +187,7 @@ void App::RunLoop() {
 int App::Run() {
     std::string error;
     if (!Start(error)) {
-        std::fprintf(stderr, "rollball: %s\n", error.c_str());
+        if (!startErrorLogged_) std::fprintf(stderr, "rollball: %s\n", error.c_str());
         return 1;
     }
     if (!options_.scenario.empty()) return RunScenario();

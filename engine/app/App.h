@@ -56,6 +56,7 @@ class App {
     std::unique_ptr<World> world_;
     double lastFrameTime_ = 0;
     bool captureOnly_ = false;
+    bool startErrorLogged_ = false;  // the failed start-up was logged, so it is not printed again
 };
 
 /** Parses the arguments and runs the application. */

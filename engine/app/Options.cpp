@@ -60,6 +60,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             out.autopilot = true;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return false;
+            // An empty name would quietly mean the player's real data folder.
+            if (out.dataDir.empty()) {
+                error = "--data-dir needs a folder name, got an empty one";
+                return false;
+            }
         } else if (arg == "--scene") {
             if (!value(out.scene)) return false;
         } else if (arg == "--scenario") {

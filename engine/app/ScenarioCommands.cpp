@@ -1,5 +1,8 @@
 #include "engine/app/ScenarioCommands.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -24,20 +27,29 @@ namespace {
 using Args = ScenarioRunner::Args;
 using Outcome = ScenarioRunner::Outcome;
 
+/** A whole number that an int holds, the whole of s. */
 bool ParseInt(const std::string& s, long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && out >= INT_MIN &&
+           out <= INT_MAX;
+}
+
+/** A finite float, the whole of s. */
+bool ParseFloat(const std::string& s, float& out) {
     char* end = nullptr;
-    out = std::strtol(s.c_str(), &end, 10);
-    return !s.empty() && end && *end == '\0';
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 bool ParseFloats(const Args& args, size_t from, Vec3& out) {
     if (args.size() < from + 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        char* end = nullptr;
-        out[i] = std::strtof(args[from + i].c_str(), &end);
-        if (!end || *end != '\0') return false;
-    }
+    for (int i = 0; i < 3; ++i)
+        if (!ParseFloat(args[from + i], out[i])) return false;
     return true;
+}
+
+bool IsSelfOrBelow(const SceneObject* obj, const SceneObject& top) {
+    return obj && (obj == &top || obj->IsDescendantOf(top));
 }
 
 std::string Unquote(const std::string& s) {
@@ -92,22 +104,29 @@ Outcome Press(ScenarioRunner& runner, const Args& args) {
 }
 
 Outcome Tap(World& world, ScenarioRunner& runner, const Args& args) {
-    if (args.size() != 2) return Outcome::Bad("tap REF");
+    bool blocked = args.size() == 3 && args[2] == "blocked";
+    if (args.size() != 2 && !blocked) return Outcome::Bad("tap REF [blocked]");
     std::string error;
     SceneObject* obj = runner.ResolveObject(args[1], error);
     if (!obj) return Outcome::Fail(error);
-    world.Get<UiModule>()->Tap(*obj);
+    if (!obj->ActiveInHierarchy()) return Outcome::Fail(obj->Path() + " is inactive");
+    // Like a finger: whatever is on top at the object's centre takes the press.
+    SceneObject* hit = world.Get<UiModule>()->Tap(*obj);
     runner.RunFrames(1);
+    bool reached = IsSelfOrBelow(hit, *obj) || (hit && IsSelfOrBelow(obj, *hit));
+    if (blocked) {
+        if (reached) return Outcome::Fail("the tap reached " + obj->Path());
+        return Outcome::Pass();
+    }
+    if (!hit) return Outcome::Fail("nothing at " + obj->Path() + " takes the pointer");
+    if (!reached) return Outcome::Fail(obj->Path() + " is covered by " + hit->Path());
     return Outcome::Pass();
 }
 
 Outcome Joy(World& world, const Args& args) {
     float h, v;
-    char *e1 = nullptr, *e2 = nullptr;
     if (args.size() != 3) return Outcome::Bad("joystick H V");
-    h = std::strtof(args[1].c_str(), &e1);
-    v = std::strtof(args[2].c_str(), &e2);
-    if (*e1 || *e2) return Outcome::Bad("joystick H V");
+    if (!ParseFloat(args[1], h) || !ParseFloat(args[2], v)) return Outcome::Bad("joystick H V");
     Joystick* joystick = world.Get<UiModule>()->ActiveJoystick();
     if (!joystick) return Outcome::Fail("no active joystick");
     if (h == 0 && v == 0) {
@@ -214,17 +233,17 @@ Outcome ExpectBanner(World& world, const Args& args) {
     return Outcome::Pass();
 }
 Outcome ProgressCap(World& world, const Args& args) {
-    char* end = nullptr;
-    float cap = args.size() == 3 && args[1] == "cap" ? std::strtof(args[2].c_str(), &end) : 0;
-    if (!end || *end != '\0') return Outcome::Bad("progress cap VALUE");
+    float cap = 0;
+    if (args.size() != 3 || args[1] != "cap" || !ParseFloat(args[2], cap))
+        return Outcome::Bad("progress cap VALUE");
     world.Get<SceneManager>()->SetProgressCap(cap);
     return Outcome::Pass();
 }
 
 Outcome TimeScale(World& world, const Args& args) {
-    char* end = nullptr;
-    float scale = args.size() == 2 ? std::strtof(args[1].c_str(), &end) : 0;
-    if (!end || *end != '\0' || scale < 0) return Outcome::Bad("timescale VALUE");
+    float scale = 0;
+    if (args.size() != 2 || !ParseFloat(args[1], scale) || scale < 0)
+        return Outcome::Bad("timescale takes a finite number of 0 or more");
     world.SetTimeScale(scale);
     return Outcome::Pass();
 }

@@ -1,7 +1,10 @@
 #include "engine/app/ScenarioRunner.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -16,11 +19,25 @@ namespace {
 
 std::mutex logMutex;
 
+// The longest wait one line may ask for: about four and a half hours of game at 60 frames a
+// second. Counts and indices beyond what the engine holds are refused, never wrapped.
+constexpr double kMaxFrames = 1000000;
+constexpr double kMaxIndex = 4294967295.0;
+
+std::string FormatCount(double n) {
+    return std::to_string(std::lround(n));
+}
+
 bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return end && *end == '\0';
+}
+
+/** A whole number from 0 to max; no fraction, infinity or NaN passes. */
+bool ParseCount(const std::string& s, double max, double& out) {
+    return ParseNumber(s, out) && out >= 0 && out <= max && std::floor(out) == out;
 }
 
 bool ParseNumbers(const std::string& s, std::vector<double>& out) {
@@ -129,6 +146,11 @@ std::string ScenarioRunner::ScriptPath(const std::string& path) const {
 int ScenarioRunner::RunFile(const std::string& path) {
     size_t slash = path.rfind('/');
     scriptDir_ = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::printf("scenario %s: is a folder, not a script\n", path.c_str());
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
         std::printf("scenario %s: cannot be read\n", path.c_str());
@@ -140,7 +162,10 @@ int ScenarioRunner::RunFile(const std::string& path) {
 }
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& name) {
-    std::istringstream in(text);
+    // Editors on some systems start UTF-8 files with a byte-order mark; it is no command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                           : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -176,11 +201,18 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const Args& args) {
     }
     if (cmd == "expect") return Expect(args);
     if (auto it = commands_.find(cmd); it != commands_.end()) return it->second(args);
-    if (cmd == "frames" || cmd == "seconds") {
+    if (cmd == "frames") {
         double n;
-        if (args.size() != 2 || !ParseNumber(args[1], n) || n < 0)
-            return Outcome::Bad(cmd + " takes one number");
-        RunFrames(cmd == "frames" ? std::lround(n) : std::lround(n * 60));
+        if (args.size() != 2 || !ParseCount(args[1], kMaxFrames, n))
+            return Outcome::Bad("frames takes a whole number from 0 to " + FormatCount(kMaxFrames));
+        RunFrames(std::lround(n));
+        return Outcome::Pass();
+    }
+    if (cmd == "seconds") {
+        double n;
+        if (args.size() != 2 || !ParseNumber(args[1], n) || !(n >= 0 && n <= kMaxFrames / 60))
+            return Outcome::Bad("seconds takes a number from 0 to " + FormatCount(kMaxFrames / 60));
+        RunFrames(std::lround(n * 60));
         return Outcome::Pass();
     }
     if (cmd == "call") return Call(args);
@@ -197,7 +229,7 @@ Component* ScenarioRunner::ResolveComponent(std::string_view ref, std::string& e
     size_t k = 1;
     if (size_t hash = name.find('#'); hash != std::string::npos) {
         double n;
-        if (!ParseNumber(name.substr(hash + 1), n) || n < 1) {
+        if (!ParseCount(name.substr(hash + 1), kMaxIndex, n) || n < 1) {
             error = "bad object number in \"" + name + "\"";
             return nullptr;
         }
@@ -251,7 +283,7 @@ bool ScenarioRunner::ResolveField(std::string_view expr, FieldRef& out, std::str
         size_t close = rest.find(']', pos);
         double index;
         if (rest[pos] != '[' || close == std::string::npos ||
-            !ParseNumber(rest.substr(pos + 1, close - pos - 1), index)) {
+            !ParseCount(rest.substr(pos + 1, close - pos - 1), kMaxIndex, index)) {
             error = "bad index in \"" + std::string(expr) + "\"";
             return false;
         }
@@ -336,9 +368,15 @@ ScenarioRunner::Outcome ScenarioRunner::Pref(const Args& args) {
     double n;
     if (args[1] == "string") {
         world_.Prefs().SetString(key, Unquote(args[3]));
-    } else if (args[1] == "int" && ParseNumber(args[3], n) && n == std::floor(n)) {
+    } else if (args[1] == "int") {
+        bool fits =
+            ParseNumber(args[3], n) && n == std::floor(n) && n >= INT32_MIN && n <= INT32_MAX;
+        if (!fits)
+            return Outcome::Bad("pref int takes a whole number from -2147483648 to 2147483647");
         world_.Prefs().SetInt(key, static_cast<int32_t>(n));
-    } else if (args[1] == "float" && ParseNumber(args[3], n)) {
+    } else if (args[1] == "float") {
+        if (!ParseNumber(args[3], n) || !(std::abs(n) <= FLT_MAX))
+            return Outcome::Bad("pref float takes a number of at most 3.4e38 either way");
         world_.Prefs().SetFloat(key, static_cast<float>(n));
     } else {
         return Outcome::Bad("pref takes int|float|string KEY VALUE");

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -31,6 +32,9 @@ std::string Describe(const json& v) {
     }
 }
 
+constexpr const char* kIntRange = "an integer from -2147483648 to 2147483647";
+constexpr const char* kFloatRange = "a number of at most 3.4e38 either way";
+
 std::string Expected(const std::string& what, const json& v) {
     return "expected " + what + ", got " + Describe(v);
 }
@@ -41,13 +45,23 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+/** A finite float: text that overflows, "inf" and "nan" mean nothing a field could hold. */
 bool ParseFloat(std::string_view s, float& out) {
     s = Trim(s);
     if (s.empty()) return false;
     std::string copy(s);
     char* end = nullptr;
     out = std::strtof(copy.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+/** A JSON number that a float holds without turning infinite. */
+bool FitsFloat(const json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+std::string OutOfRange(const std::string& what, const json& v) {
+    return "expected " + what + ", got " + v.dump();
 }
 
 std::string FormatFloat(float v) {
@@ -60,15 +74,17 @@ class IntType : public FieldType {
   public:
     std::string Name() const override { return "integer"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
-        if (v.is_number_integer()) {
-            *static_cast<int32_t*>(f) = v.get<int32_t>();
-            return {};
-        }
-        if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
-            *static_cast<int32_t*>(f) = static_cast<int32_t>(v.get<double>());
-            return {};
-        }
-        return Expected("an integer", v);
+        bool whole = v.is_number_integer() ||
+                     (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>());
+        if (!whole) return Expected("an integer", v);
+        using Limits = std::numeric_limits<int32_t>;
+        bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t{Limits::max()}
+                    : v.is_number_integer()
+                        ? v.get<int64_t>() >= Limits::min() && v.get<int64_t>() <= Limits::max()
+                        : v.get<double>() >= Limits::min() && v.get<double>() <= Limits::max();
+        if (!fits) return OutOfRange(kIntRange, v);
+        *static_cast<int32_t*>(f) = static_cast<int32_t>(v.get<double>());
+        return {};
     }
     std::string FromText(void* f, std::string_view t, RefResolver&) const override {
         t = Trim(t);
@@ -91,6 +107,7 @@ class FloatType : public FieldType {
     std::string Name() const override { return "number"; }
     std::string FromJson(void* f, const json& v, RefResolver&) const override {
         if (!v.is_number()) return Expected("a number", v);
+        if (!FitsFloat(v)) return OutOfRange(kFloatRange, v);
         *static_cast<float*>(f) = v.get<float>();
         return {};
     }
@@ -168,6 +185,8 @@ class VecType : public FieldType {
         V out = Default();
         for (size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_number()) return Expected("an array of numbers", v);
+            if (!FitsFloat(v[i]))
+                return "[" + std::to_string(i) + "]: " + OutOfRange(kFloatRange, v[i]);
             out[static_cast<int>(i)] = v[i].get<float>();
         }
         *static_cast<V*>(f) = out;

@@ -1,6 +1,10 @@
 #include "engine/scene/JsonTree.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/scene/SceneError.h"
 
@@ -61,6 +65,8 @@ class JsonTreeBuilder : public nlohmann::json_sax<json> {
     }
 
     const std::string& Error() const { return error_; }
+    /** Why valid JSON was refused, or empty. */
+    const std::string& Refusal() const { return refusal_; }
 
   private:
     uint32_t Store(const std::string& s) {
@@ -83,6 +89,11 @@ class JsonTreeBuilder : public nlohmann::json_sax<json> {
         return &tree_.nodes_.back();
     }
     bool Open(JsonTree::Kind kind) {
+        // Everything that walks a document recurses into it, so depth is bounded here, once.
+        if (open_.size() >= JsonTree::kMaxDepth) {
+            refusal_ = "nested deeper than " + std::to_string(JsonTree::kMaxDepth) + " levels";
+            return false;
+        }
         Add(kind);
         open_.push_back(static_cast<uint32_t>(tree_.nodes_.size() - 1));
         return true;
@@ -91,29 +102,47 @@ class JsonTreeBuilder : public nlohmann::json_sax<json> {
         uint32_t index = open_.back();
         open_.pop_back();
         tree_.nodes_[index].size = static_cast<uint32_t>(tree_.nodes_.size()) - index;
-        return true;
+        return tree_.nodes_[index].kind != JsonTree::Kind::Object || UniqueKeys(index);
+    }
+    /** A key given twice would silently lose one of its values. */
+    bool UniqueKeys(uint32_t index) {
+        keys_.clear();
+        for (JsonTree::Value member : JsonTree::Value(&tree_, index)) keys_.push_back(member.Key());
+        std::sort(keys_.begin(), keys_.end());
+        auto twice = std::adjacent_find(keys_.begin(), keys_.end());
+        if (twice == keys_.end()) return true;
+        refusal_ = "duplicate key \"" + std::string(*twice) + "\" in one object";
+        return false;
     }
 
     JsonTree& tree_;
     std::vector<uint32_t> open_;
+    std::vector<std::string_view> keys_;
     uint32_t keyOffset_ = 0;
     uint32_t keyLength_ = 0;
     std::string error_;
+    std::string refusal_;
 };
 
 JsonTree JsonTree::Parse(std::string_view text) {
     JsonTree tree;
     JsonTreeBuilder builder(tree, text.size());
-    if (!json::sax_parse(text.begin(), text.end(), &builder) || tree.nodes_.empty())
+    bool parsed = json::sax_parse(text.begin(), text.end(), &builder);
+    if (!builder.Refusal().empty()) throw SceneError(builder.Refusal());
+    if (!parsed || tree.nodes_.empty())
         throw SceneError("invalid JSON: " +
                          (builder.Error().empty() ? std::string("no value") : builder.Error()));
     return tree;
 }
 
 JsonTree JsonTree::ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw SceneError("is a folder, not a file");
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw SceneError("cannot read the file");
-    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    std::streamoff size = in.tellg();
+    if (size < 0) throw SceneError("cannot read the file");
+    std::string text(static_cast<size_t>(size), '\0');
     in.seekg(0);
     if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
         throw SceneError("cannot read the file");
@@ -139,6 +168,25 @@ int64_t JsonTree::Value::Integer() const {
         default:
             return 0;
     }
+}
+
+bool JsonTree::Value::FitsInt32() const {
+    using Limits = std::numeric_limits<int32_t>;
+    switch (Type()) {
+        case Kind::Integer:
+            return Data().integer >= Limits::min() && Data().integer <= Limits::max();
+        case Kind::Unsigned:
+            return Data().unsignedInteger <= static_cast<uint64_t>(Limits::max());
+        case Kind::Float:
+            return std::floor(Data().number) == Data().number && Data().number >= Limits::min() &&
+                   Data().number <= Limits::max();
+        default:
+            return false;
+    }
+}
+
+bool JsonTree::Value::FitsFloat() const {
+    return IsNumber() && std::abs(Number()) <= std::numeric_limits<float>::max();
 }
 
 double JsonTree::Value::Number() const {

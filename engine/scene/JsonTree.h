@@ -15,6 +15,9 @@ namespace rb {
  */
 class JsonTree {
   public:
+    /** Arrays and objects nest at most this deep; deeper documents are refused. */
+    static constexpr size_t kMaxDepth = 256;
+
     enum class Kind : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
 
   private:
@@ -74,6 +77,10 @@ class JsonTree {
         bool Boolean() const { return Data().boolean; }
         int64_t Integer() const;
         double Number() const;
+        /** A whole number that a 32-bit integer holds (the float 3.0 included). */
+        bool FitsInt32() const;
+        /** A number that a float holds without turning infinite. */
+        bool FitsFloat() const;
 
         /** Members of an object or elements of an array. */
         uint32_t Size() const { return Data().count; }

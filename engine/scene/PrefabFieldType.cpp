@@ -14,7 +14,7 @@ std::string PrefabFieldType::Parse(Prefab& out, const std::string& text) const {
     try {
         out.desc = PrefabLibrary::Load(AssetRoot(), text);
         out.name = text;
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
         return e.what();
     }
     return {};

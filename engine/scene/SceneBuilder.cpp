@@ -52,10 +52,10 @@ SceneObject* Up(SceneObject* obj, int levels) {
  */
 bool SetDirect(const FieldType& type, void* address, JsonTree::Value v, RefResolver& refs) {
     if (&type == FloatFieldType()) {
-        if (!v.IsNumber()) return false;
+        if (!v.FitsFloat()) return false;
         *static_cast<float*>(address) = static_cast<float>(v.Number());
     } else if (&type == IntFieldType()) {
-        if (!v.IsInteger()) return false;
+        if (!v.IsInteger() || !v.FitsInt32()) return false;
         *static_cast<int32_t*>(address) = static_cast<int32_t>(v.Integer());
     } else if (&type == BoolFieldType()) {
         if (!v.IsBoolean()) return false;
@@ -68,7 +68,7 @@ bool SetDirect(const FieldType& type, void* address, JsonTree::Value v, RefResol
         Vec3 out{0, 0, 0};
         int i = 0;
         for (JsonTree::Value element : v) {
-            if (!element.IsNumber()) return false;
+            if (!element.FitsFloat()) return false;
             out[i++] = static_cast<float>(element.Number());
         }
         *static_cast<Vec3*>(address) = out;

@@ -16,7 +16,7 @@ SceneEntry ParseEntry(JsonTree::Value item, size_t i) {
     for (JsonTree::Value value : item) {
         std::string_view key = value.Key();
         if (key == "index") {
-            if (!value.IsInteger() || value.Integer() < 0)
+            if (!value.IsInteger() || !value.FitsInt32() || value.Integer() < 0)
                 throw SceneError(where + "\"index\": expected a build index (0 or more)");
             entry.index = static_cast<int>(value.Integer());
         } else if (key == "name") {
@@ -52,6 +52,9 @@ std::string SceneCatalogue::Load(const std::string& path, const std::string& dis
             ++i;
         }
     } catch (const SceneError& e) {
+        entries_.clear();
+        return "catalogue " + displayName + ": " + e.what();
+    } catch (const std::exception& e) {
         entries_.clear();
         return "catalogue " + displayName + ": " + e.what();
     }

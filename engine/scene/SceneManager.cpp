@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -15,6 +16,23 @@
 #include "engine/scene/SceneParser.h"
 
 namespace rb {
+
+namespace {
+/** The one-line message of the exception being handled; a load never lets one escape. */
+std::string CaughtError(const std::string& display) {
+    try {
+        throw;
+    } catch (const SceneError& e) {
+        return e.what();
+    } catch (const std::bad_alloc&) {
+        return "scene " + display + ": out of memory";
+    } catch (const std::exception& e) {
+        return "scene " + display + ": " + e.what();
+    } catch (...) {
+        return "scene " + display + ": unexpected error";
+    }
+}
+}  // namespace
 
 /** One requested load. The worker writes desc and error, then raises parsed; nothing else is
  * shared. */
@@ -92,10 +110,8 @@ void SceneManager::ReadOnWorker(Job* job) {
         job->desc = parser.ParseSceneFile(job->path, job->display, [&](float done) {
             handle.progress_.store(0.9f * done, std::memory_order_relaxed);
         });
-    } catch (const SceneError& e) {
-        job->error = e.what();
-    } catch (const std::exception& e) {
-        job->error = "scene " + job->display + ": " + e.what();
+    } catch (...) {
+        job->error = CaughtError(job->display);
     }
     handle.progress_.store(0.9f, std::memory_order_relaxed);
     job->parsed.store(true, std::memory_order_release);
@@ -164,11 +180,17 @@ void SceneManager::Apply(Job& job) {
     if (err.empty() && !job.handle) {
         try {
             job.desc = SceneParser(job.root).ParseSceneFile(job.path, job.display);
-        } catch (const SceneError& e) {
-            err = e.what();
+        } catch (...) {
+            err = CaughtError(job.display);
         }
     }
-    if (err.empty()) err = Build(job);
+    if (err.empty()) {
+        try {
+            err = Build(job);
+        } catch (...) {
+            err = CaughtError(job.display);
+        }
+    }
     job.error = err;
     Finish(job, err);
 }

@@ -56,7 +56,7 @@ Vec3 ReadVec3(Value v, const std::string& path, const char* key) {
         Vec3 out{0, 0, 0};
         int i = 0;
         for (Value element : v) {
-            if (!element.IsNumber()) break;
+            if (!element.FitsFloat()) break;
             out[i++] = static_cast<float>(element.Number());
         }
         if (i == 3) return out;

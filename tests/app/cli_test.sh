@@ -18,5 +18,20 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$exe" --data-dir "$d
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "no display printed more than one line: $out"
 printf '%s\n' "$out" | grep -q "no display" || fail "no display message: $out"
 
+# Each bad input is refused with one line and a non-zero exit, never a crash or a wrap.
+# expect_line EXIT "LINE" ARGS...: the run exits EXIT, and its last line is LINE, printed once
+# (the game's own debug lines may come before it).
+expect_line() {
+  want_rc=$1; want=$2; shift 2
+  out=$(SDL_AUDIODRIVER=dummy "$exe" "$@" 2>&1); rc=$?
+  [ $rc -eq "$want_rc" ] || fail "$* gave exit $rc: $out"
+  [ "$(printf '%s\n' "$out" | tail -n 1)" = "$want" ] || fail "$* printed: $out (wanted: $want)"
+  [ "$(printf '%s\n' "$out" | grep -cF "$want")" -eq 1 ] || fail "$* repeated its message: $out"
+}
+expect_line 2 'rollball: --data-dir needs a folder name, got an empty one' --headless --data-dir ""
+expect_line 1 'scene 9999: no such build index' --headless --data-dir "$data" --scene 9999 --frames 1
+expect_line 1 'rollball: scene 4294967299: no such build index' --headless --data-dir "$data" --scene 4294967299 --frames 1
+expect_line 2 "scenario $data: is a folder, not a script" --headless --data-dir "$data" --scenario "$data"
+
 "$exe" --help | grep -q -- "--scenario" || fail "--help does not list --scenario"
 echo "cli: all passed"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimComponents.h"
@@ -216,6 +218,27 @@ TEST_F(AnimatorTest, StatesAndTransitionsReadFromSceneData) {
               "");
     EXPECT_EQ(t.to, "Shoot");
     EXPECT_NE(FieldTraits<AnimTransition>::Get()->FromJson(&t, {{"from", "*"}}, refs), "");
+}
+
+TEST(AnimTrackTest, TimesThatAreNotFiniteSampleAnEndKey) {
+    AnimTrack track = Track("Tinted", "glow", 0, {Key(0, 2), Key(0.5f, 4), Key(1, 8)});
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(track.Sample(std::numeric_limits<float>::quiet_NaN()).x, 2);
+    EXPECT_EQ(track.Sample(-inf).x, 2);
+    EXPECT_EQ(track.Sample(inf).x, 8);
+}
+
+TEST_F(AnimatorTest, SpeedsThatOverflowTheClockKeepThePoseDefined) {
+    for (float speed :
+         {1e38f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(speed);
+        animator->states[0].loop = true;
+        animator->speed = speed;
+        animator->Play("FadeIn");
+        Frames(3);
+        EXPECT_TRUE(std::isfinite(tinted->color.a));
+        EXPECT_TRUE(tinted->color.a >= 0 && tinted->color.a <= 1);
+    }
 }
 
 TEST(AnimEaseTest, EasesStartAtZeroEndAtOneAndShapeTheMiddle) {

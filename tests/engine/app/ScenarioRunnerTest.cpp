@@ -107,6 +107,44 @@ TEST_F(ScenarioRunnerTest, FailuresAndSyntaxErrorsGiveTheirExitCodes) {
     for (const auto& c : cases) EXPECT_EQ(Run(c.script), c.code) << c.script;
 }
 
+TEST_F(ScenarioRunnerTest, OutOfRangeNumbersAreRefusedNotWrapped) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames inf\n", "  syntax error: frames takes a whole number from 0 to 1000000"},
+        {"frames nan\n", "  syntax error: frames takes a whole number from 0 to 1000000"},
+        {"frames 1e30\n", "  syntax error: frames takes a whole number from 0 to 1000000"},
+        {"seconds nan\n", "  syntax error: seconds takes a number from 0 to 16667"},
+        {"pref int COINS 3000000000\n",
+         "  syntax error: pref int takes a whole number from -2147483648 to 2147483647"},
+        {"pref float COINS 1e39\n",
+         "  syntax error: pref float takes a number of at most 3.4e38 either way"},
+        {"expect Counter.items[1e30] none\n", "  failed: bad index in \"Counter.items[1e30]\""},
+        {"expect Counter.items[-1] none\n", "  failed: bad index in \"Counter.items[-1]\""},
+        {"call Counter#1e30.Bump\n", "  failed: bad object number in \"Counter#1e30\""},
+        {"set Counter.speed nan\n", "  failed: Counter.speed: expected a number"},
+        {"set Counter.speed 1e39\n", "  failed: Counter.speed: expected a number"},
+        {"set Counter.count 4294967300\n", "  failed: Counter.count: expected an integer"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_NE(Run(c.script), 0) << c.script;
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.substr(out.find('\n') + 1), std::string(c.message) + "\n") << c.script;
+    }
+    EXPECT_EQ(first->count, 0);
+    EXPECT_EQ(world.GetTime().frameCount, 0u);
+    EXPECT_FALSE(world.Prefs().HasKey("COINS"));
+}
+
+TEST_F(ScenarioRunnerTest, ByteOrderMarkAtTheStartIsSkipped) {
+    EXPECT_EQ(Run("\xEF\xBB\xBF"
+                  "call Counter.Bump\nexpect Counter.count 1\n"),
+              0);
+}
+
 TEST_F(ScenarioRunnerTest, ExpectLogConsumesLinesInOrder) {
     EXPECT_EQ(Run("call Counter.Say\ncall Counter.Bump\ncall Counter.Say\n"
                   "expect log \"said 0\"\nexpect log \"said 1\"\n"),

@@ -53,11 +53,27 @@ TEST_F(CatalogueTest, FaultyCataloguesAreRefusedWithOneLine) {
         {R"({"scenes": [{"file": "a.json", "path": "x"}]})",
          "catalogue assets/scenes/catalogue.json: scenes[0]: unknown key \"path\""},
         {R"([])", "catalogue assets/scenes/catalogue.json: expected {\"scenes\": [...]}"},
+        {R"({"scenes": [{"index": 4294967300, "file": "a.json"}]})",
+         "catalogue assets/scenes/catalogue.json: scenes[0]: \"index\": expected a build index (0 "
+         "or more)"},
+        {R"({"scenes": [{"index": 1, "file": "a.json", "index": 2}]})",
+         "catalogue assets/scenes/catalogue.json: duplicate key \"index\" in one object"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LoadCatalogue(c.text), c.message) << c.text;
         EXPECT_TRUE(catalogue.Entries().empty());
     }
+}
+
+TEST_F(CatalogueTest, FolderOrDeepNestingWhereTheCatalogueShouldBeIsRefused) {
+    std::filesystem::create_directories(rb::AssetRoot() + "/scenes/catalogue.json");
+    EXPECT_EQ(
+        catalogue.Load(rb::AssetRoot() + "/scenes/catalogue.json", "assets/scenes/catalogue.json"),
+        "catalogue assets/scenes/catalogue.json: is a folder, not a file");
+    std::filesystem::remove(rb::AssetRoot() + "/scenes/catalogue.json");
+    std::string deep = "{\"scenes\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(LoadCatalogue(deep),
+              "catalogue assets/scenes/catalogue.json: nested deeper than 256 levels");
 }
 
 TEST_F(SceneTest, AManagerWithoutACatalogueLogsItAndLoadsNothing) {

@@ -2,6 +2,8 @@
 // the field, and the running scene goes on untouched.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneFixture.h"
 
 namespace rbtest {
@@ -58,6 +60,30 @@ const BadScene kCases[] = {
      R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1.5}]}]})", nullptr,
      "scene assets/scenes/Bad.json: object \"A\": field \"Holder.count\": expected an integer, got "
      "a number"},
+    {"integer field past 32 bits",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 4294967300}]}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.count\": expected an integer "
+     "from -2147483648 to 2147483647, got 4294967300"},
+    {"integer field given a huge whole float",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1e20}]}]})", nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.count\": expected an integer "
+     "from -2147483648 to 2147483647, got 1e+20"},
+    {"number field past float range",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": 1e39}]}]})", nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.speed\": expected a number of "
+     "at most 3.4e38 either way, got 1e+39"},
+    {"vector field past float range",
+     R"({"objects": [{"name": "A", "components": [{"type": "Holder", "offset": [0, -1e39, 0]}]}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": field \"Holder.offset\": [1]: expected a "
+     "number of at most 3.4e38 either way, got -1e+39"},
+    {"position past float range", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+     nullptr,
+     "scene assets/scenes/Bad.json: object \"A\": \"position\": [0]: expected a number of at "
+     "most 3.4e38 either way, got 1e+300"},
+    {"key given twice", R"({"objects": [{"name": "A", "tag": "x", "name": "B"}]})", nullptr,
+     "scene assets/scenes/Bad.json: duplicate key \"name\" in one object"},
     {"array element of the wrong type",
      R"({"objects": [{"name": "A", "components": [{"type": "Holder", "numbers": [1, "two"]}]}]})",
      nullptr,
@@ -130,6 +156,12 @@ const BadScene kCases[] = {
      "\"shot\")"},
 };
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 class SceneErrorTest : public SceneTest, public ::testing::WithParamInterface<BadScene> {
   protected:
     void WriteCase(const BadScene& c) {
@@ -196,6 +228,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneErrorTest, ::testing::ValuesIn(kCases), [](
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
+
+class HostileSceneTest : public SceneTest {
+  public:
+    void WriteScene(const std::string& text) { Scene("Bad", text); }
+    void MakeFolder() { std::filesystem::create_directories(rb::AssetRoot() + "/scenes/Bad.json"); }
+};
+
+TEST_F(HostileSceneTest, DeepNestingAndFoldersAreRefusedWithOneLine) {
+    const std::string deep = "scene assets/scenes/Bad.json: nested deeper than 256 levels";
+    struct Case {
+        const char* label;
+        std::function<void(HostileSceneTest&)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"children 10,000 deep",
+         [](HostileSceneTest& t) {
+             t.WriteScene("{\"objects\": [" + Repeat("{\"name\": \"A\", \"children\": [", 10000) +
+                          Repeat("]}", 10000) + "]}");
+         },
+         deep},
+        {"position arrays 60,000 deep",
+         [](HostileSceneTest& t) {
+             t.WriteScene(R"({"objects": [{"name": "A", "position": )" + Repeat("[", 60000) +
+                          Repeat("]", 60000) + "}]}");
+         },
+         deep},
+        {"component value nested deep",
+         [](HostileSceneTest& t) {
+             t.WriteScene(
+                 R"({"objects": [{"name": "A", "components": [{"type": "Holder", "label": )" +
+                 Repeat("{\"a\": ", 5000) + "1" + Repeat("}", 5000) + "}]}]}");
+         },
+         deep},
+        {"a folder named like the scene", [](HostileSceneTest& t) { t.MakeFolder(); },
+         "scene assets/scenes/Bad.json: is a folder, not a file"},
+    };
+    Start({{0, "Bad"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(rb::AssetRoot() + "/scenes/Bad.json");
+        c.make(*this);
+        log.clear();
+        EXPECT_EQ(Scenes().LoadSceneNow("Bad"), c.message);
+        Scenes().SetWaitForWorkers(true);
+        auto load = Scenes().LoadSceneAsync(0);
+        Frame();
+        EXPECT_TRUE(load->IsDone());
+        EXPECT_EQ(load->Error(), c.message);
+        EXPECT_EQ(log, (std::vector<std::string>{c.message, c.message}));
+        EXPECT_TRUE(Paths().empty());
+    }
+}
 
 TEST_F(SceneTest, SceneMissingFromTheCatalogueIsRefused) {
     Start({});

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
+#include "engine/app/ScenarioCommands.h"
+#include "engine/app/ScenarioRunner.h"
 
 namespace rb::test {
 namespace {
@@ -63,6 +66,43 @@ TEST_F(ButtonTest, CoveredOrNotInteractableButtonRunsNothing) {
     SceneObject& cover = w.MakePanel(canvas, "Cover", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     EXPECT_EQ(w.ui->Tap(button), &cover);
     EXPECT_EQ(target.hits, 0);
+}
+
+TEST_F(ButtonTest, ScenarioTapFailsWhenThePointerWouldNotReachTheControl) {
+    ScenarioRunner runner(w.world, [this] { w.world.Frame(1.0 / 60); });
+    AddEngineScenarioCommands(w.world, runner);
+    w.world.CreateObject("Loose");
+    struct Case {
+        const char* script;
+        std::function<void()> arrange;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap path:Canvas/Play\n", [] {}, nullptr},
+        {"tap path:Canvas/Play\n", [this] { button.SetActive(false); },
+         "  failed: Canvas/Play is inactive"},
+        {"tap path:Loose\n", [] {}, "  failed: nothing at Loose takes the pointer"},
+        {"tap path:Canvas/Play\n",
+         [this] {
+             button.SetActive(true);
+             w.MakePanel(canvas, "Cover", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+         },
+         "  failed: Canvas/Play is covered by Canvas/Cover"},
+        {"tap path:Canvas/Play blocked\n", [] {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        testing::internal::CaptureStdout();
+        int code = runner.RunText(c.script, "test");
+        std::string out = testing::internal::GetCapturedStdout();
+        if (!c.message) {
+            EXPECT_EQ(code, 0) << c.script << out;
+        } else {
+            EXPECT_EQ(code, 1) << c.script;
+            EXPECT_EQ(out.substr(out.find('\n') + 1), std::string(c.message) + "\n");
+        }
+    }
+    EXPECT_EQ(target.hits, 1);
 }
 
 TEST_F(ButtonTest, SelectionIsTheLastButtonPressedAndLabelsPassPressesOn) {
