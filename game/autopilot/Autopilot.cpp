@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
 #include "game/autopilot/AutopilotRoute.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/SceneFaderAnimation.h"
 #include "game/level/CoinsCollisions.h"
 #include "game/level/PlayerCollisions.h"
@@ -59,7 +60,7 @@ void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, 
     // The goal starts the fade and unlocks the next level in the same step; a replay unlocks
     // nothing.
     if (watch.finishTime < 0 &&
-        (FadeStarted() || world.Prefs().GetInt("levelAt", 0) > startLevelAt))
+        (FadeStarted() || world.Prefs().GetInt(keys::LevelAt, 0) > startLevelAt))
         watch.finishTime = t;
     if (active == sceneIndex + 1) {
         watch.finished = true;
@@ -82,7 +83,7 @@ int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sc
     RunWatch watch;
     watch.coinsInScene =
         static_cast<int>(world.FindAll(rb::Registry::Global().Of<CoinsCollisions>(), true).size());
-    int startLevelAt = world.Prefs().GetInt("levelAt", 0);
+    int startLevelAt = world.Prefs().GetInt(keys::LevelAt, 0);
     double start = world.GetTime().time;
     double deadline = std::min(kTimeLimit, static_cast<double>(plan.Duration()) + kGraceAfterRoute);
     // Frames, not game time, bound the run: a paused or suspended game must not hang it.

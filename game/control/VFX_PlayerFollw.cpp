@@ -1,22 +1,13 @@
 #include "game/control/VFX_PlayerFollw.h"
 
-#include "engine/store/PrefStore.h"
-#include "game/level/PlayerCollisions.h"
-#include "game/level/SceneRefs.h"
-
 void VFX_PlayerFollw::Reflect(rb::Reflector& r) {
     r.Field("player", player);
     r.Field("player_index", player_index);
 }
 
-void VFX_PlayerFollw::OnCreate() {
-    player_index = Prefs().GetInt("PLAYER_INDEX", 0);
-}
-
 void VFX_PlayerFollw::OnPhysicsStep() {
     // While the ball is dead this stays where it was at the last step before the death.
-    if (PlayerCollisions::isDie) return;
-    rb::SceneObject* ball = level::BallAt(player, player_index);
+    rb::SceneObject* ball = Roster().Living();
     if (!ball) return;
     Object().SetPosition(ball->Position());
     // Riding the ball's platform too keeps the trail on the ball between physics steps.

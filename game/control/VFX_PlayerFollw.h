@@ -1,19 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
-#include "engine/core/Component.h"
+#include "game/level/BallFollower.h"
 
 /** A trail that follows the ball in use while it lives and shares its parent (a carrying platform).
  */
-class VFX_PlayerFollw : public rb::Component {
+class VFX_PlayerFollw : public level::BallFollower {
   public:
-    /** The level's balls in ball order; the followed one is player[player_index]. */
-    std::vector<rb::Ref<rb::SceneObject>> player;
-    /** Read from "PLAYER_INDEX" once, when created. */
-    int32_t player_index = 0;
-
     void Reflect(rb::Reflector& r) override;
-    void OnCreate() override;
+    /** Moves the object onto the ball in use. */
     void OnPhysicsStep() override;
 };

@@ -1,18 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
-#include "engine/core/Component.h"
+#include "game/level/BallFollower.h"
 
 /** A trail that follows the ball in use, dead or alive. */
-class VfxFollowPlayer : public rb::Component {
+class VfxFollowPlayer : public level::BallFollower {
   public:
-    /** The level's balls in ball order; the followed one is player[player_index]. */
-    std::vector<rb::Ref<rb::SceneObject>> player;
-    /** Read from "PLAYER_INDEX" once, when created. */
-    int32_t player_index = 0;
-
     void Reflect(rb::Reflector& r) override;
-    void OnCreate() override;
+    /** Moves the object onto the ball in use. */
     void OnPhysicsStep() override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/Progress.h"
 #include "game/core/Singleton.h"
 
@@ -11,7 +12,7 @@ void GameManager::Reflect(rb::Reflector& r) {
 }
 
 void GameManager::OnCreate() {
-    rb::Log::Write(std::to_string(Prefs().GetInt("COINS", 0)));
+    rb::Log::Write(std::to_string(Prefs().GetInt(keys::Coins, 0)));
     ApplySingletonRule(*this, Instance);
 }
 

@@ -1,17 +1,18 @@
 #include "game/core/Progress.h"
 
 #include "engine/store/PrefStore.h"
+#include "game/core/PrefKeys.h"
 
 namespace Progress {
 
 void RaiseLevelAt(rb::PrefStore& prefs, int next) {
-    if (prefs.GetInt("levelAt", 0) < next) prefs.SetInt("levelAt", next);
+    if (prefs.GetInt(keys::LevelAt, 0) < next) prefs.SetInt(keys::LevelAt, next);
 }
 
 void RunFirstRunRule(rb::PrefStore& prefs) {
-    if (prefs.HasKey("Game Initialized")) return;
-    prefs.SetInt("levelAt", 3);
-    prefs.SetInt("Game Initialized", 123);
+    if (prefs.HasKey(keys::GameInitialized)) return;
+    prefs.SetInt(keys::LevelAt, 3);
+    prefs.SetInt(keys::GameInitialized, 123);
 }
 
 }  // namespace Progress

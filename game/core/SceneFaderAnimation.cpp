@@ -38,7 +38,7 @@ rb::Routine SceneFaderAnimation::FadeInOutIndex(int index) {
     fadeAnim->Play("FadeIn");
     co_await rb::WaitSeconds{1.5f};
     fadeAnim->Play("FadeOut");
-    GetWorld().FindFirst<LevelLoader>()->LoadLevel(index);
+    if (auto* loader = Persistent<LevelLoader>()) loader->LoadLevel(index);
     co_await rb::WaitSeconds{1.0f};
     fadePanel->SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PrefStore.h"
+#include "game/core/PrefKeys.h"
 #include "game/level/SceneRefs.h"
 
 void CoinsCollisions::Reflect(rb::Reflector& r) {
@@ -15,7 +16,7 @@ void CoinsCollisions::Reflect(rb::Reflector& r) {
 }
 
 void CoinsCollisions::OnCreate() {
-    vCoin = Prefs().GetInt("COINS", 0);
+    vCoin = Prefs().GetInt(keys::Coins, 0);
 }
 
 void CoinsCollisions::OnTriggerEnter(rb::Collider&) {
@@ -32,5 +33,5 @@ void CoinsCollisions::IncreasCoins() {
     rb::Log::Write(std::to_string(vCoin));
     level::SetLabel(coins, tCoin);
     // Written at every pickup, so nothing is lost on a death, a quit or a crash.
-    Prefs().SetInt("COINS", vCoin);
+    Prefs().SetInt(keys::Coins, vCoin);
 }

@@ -5,9 +5,12 @@
 #include "engine/store/PrefStore.h"
 #include "game/ads/RewardedAds.h"
 #include "game/core/LevelLoader.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/Progress.h"
 #include "game/core/SceneFaderAnimation.h"
+#include "game/core/Singleton.h"
 #include "game/level/ActiveScene.h"
+#include "game/level/BallRoster.h"
 #include "game/level/CheckPointManager.h"
 #include "game/level/CoinsCollisions.h"
 #include "game/level/PlayerCollisions.h"
@@ -48,9 +51,9 @@ void GameController::OnCreate() {
     CheckController();
     CoinsCollisions::tCoin = 0;
     if (!gameIsPaused) level::SetActive(pausePanel, false);
-    rb::Log::Write(std::to_string(Prefs().GetInt("PLAYER_INDEX", 0)));
-    player_index = Prefs().GetInt("PLAYER_INDEX", 0);
-    vfx_index = Prefs().GetInt("MAGIC_INDEX", 0);
+    player_index = level::BallRoster::StoredIndex(Prefs());
+    rb::Log::Write(std::to_string(player_index));
+    vfx_index = Prefs().GetInt(keys::MagicIndex, 0);
     SetPlayersActive();
     SetVFXActive();
     ShowLives();
@@ -58,7 +61,7 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
     // The interstitial comes first: the ads manager must exist before a level's first frame.
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+    if (auto* ads = Persistent<AdsManager>()) ads->ShowInterstitialAd();
     nextSenceLoad = level::ActiveSceneIndex(*this) + 1;
 }
 
@@ -72,21 +75,23 @@ void GameController::OnDisable() {
 
 void GameController::CheckController() {
     // Only "Left" puts the controls on the left; "Right", nothing stored or any other text: right.
-    bool left = Prefs().GetString("CONTROL", "") == "Left";
+    bool left = Prefs().GetString(keys::Control, "") == "Left";
     level::SetActive(rightCo, !left);
     level::SetActive(LeftCo, left);
 }
 
 void GameController::SetPlayersActive() {
-    if (player_index < 0 || player_index > 19) return;
-    for (int32_t i = 0; i < 20 && static_cast<size_t>(i) < players.size(); ++i)
-        level::SetActive(players[static_cast<size_t>(i)], i == player_index);
+    Roster().ActivateOnlyActive();
 }
 
 void GameController::SetVFXActive() {
     if (vfx_index < 1 || vfx_index > 4) return;
     for (int32_t i = 0; i < 4 && static_cast<size_t>(i) < vfxs.size(); ++i)
         level::SetActive(vfxs[static_cast<size_t>(i)], i == vfx_index - 1);
+}
+
+level::BallRoster GameController::Roster() const {
+    return {players, player_index};
 }
 
 void GameController::ShowLives() {
@@ -106,7 +111,7 @@ void GameController::RestartLevel() {
     }
     --lifeCounter;
     ShowLives();
-    if (rb::SceneObject* ball = level::BallAt(players, player_index)) {
+    if (rb::SceneObject* ball = Roster().Active()) {
         ball->SetPosition(RespawnPoint());
         ball->SetActive(true);
     }
@@ -132,12 +137,12 @@ void GameController::ResumeGame() {
 }
 
 void GameController::RestartGame() {
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+    if (auto* ads = Persistent<AdsManager>()) ads->ShowInterstitialAd();
     level::SetActive(losePanel, false);
     PlayerCollisions::isDie = false;
     lifeCounter = kLives;
     LeaveLevel();
-    if (LevelLoader::Instance) LevelLoader::Instance->LoadLevel(level::ActiveSceneIndex(*this));
+    if (auto* loader = Persistent<LevelLoader>()) loader->LoadLevel(level::ActiveSceneIndex(*this));
 }
 
 void GameController::GotoMainu() {
@@ -146,7 +151,7 @@ void GameController::GotoMainu() {
     lifeCounter = kLives;
     PlayerCollisions::isDie = false;
     CancelPendingRespawns();
-    if (SceneFaderAnimation::Instance) SceneFaderAnimation::Instance->LoadLevel("MainMenu");
+    if (auto* fader = Persistent<SceneFaderAnimation>()) fader->LoadLevel("MainMenu");
 }
 
 void GameController::CancelPendingRespawns() {
@@ -174,7 +179,7 @@ void GameController::RewardedAdCompletedHandler(const std::string&, const std::s
     lifeCounter = kLives;
     PlayerCollisions::isDie = false;
     LeaveLevel();
-    if (SceneFaderAnimation::Instance) SceneFaderAnimation::Instance->LoadLevelIndex(nextSenceLoad);
+    if (auto* fader = Persistent<SceneFaderAnimation>()) fader->LoadLevelIndex(nextSenceLoad);
     Progress::RaiseLevelAt(Prefs(), nextSenceLoad);
 }
 

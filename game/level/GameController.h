@@ -9,6 +9,9 @@ namespace rb {
 class AudioSource;
 class Text;
 }  // namespace rb
+namespace level {
+class BallRoster;
+}
 
 /**
  * The level controller, one per level scene: sets the level up from the saved choices and owns
@@ -68,6 +71,7 @@ class GameController : public rb::Component {
     void SetVFXActive();
 
   private:
+    level::BallRoster Roster() const;
     void ShowLives();
     rb::Vec3 RespawnPoint() const;
     void CancelPendingRespawns();

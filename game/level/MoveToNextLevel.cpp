@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Progress.h"
 #include "game/core/SceneFaderAnimation.h"
+#include "game/core/Singleton.h"
 #include "game/level/ActiveScene.h"
 
 void MoveToNextLevel::Reflect(rb::Reflector& r) {
@@ -17,6 +18,6 @@ void MoveToNextLevel::OnStart() {
 void MoveToNextLevel::OnTriggerEnter(rb::Collider& other) {
     if (!other.Object().CompareTag("Player")) return;
     // The lives are left alone: they carry over into the next level.
-    if (SceneFaderAnimation::Instance) SceneFaderAnimation::Instance->LoadLevelIndex(nextSenceLoad);
+    if (auto* fader = Persistent<SceneFaderAnimation>()) fader->LoadLevelIndex(nextSenceLoad);
     Progress::RaiseLevelAt(Prefs(), nextSenceLoad);
 }

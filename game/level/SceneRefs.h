@@ -3,7 +3,6 @@
 // reference is a fault of the scene set-up, and it should not take the whole game down.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -26,12 +25,6 @@ inline void Play(const rb::Ref<rb::ParticleEffect>& effect) {
 
 inline void SetLabel(const rb::Ref<rb::Text>& label, int32_t value) {
     if (label) label->SetText(std::to_string(value));
-}
-
-/** Element index of a ball array (the ball in use), or nullptr when the index is outside it. */
-inline rb::SceneObject* BallAt(const std::vector<rb::Ref<rb::SceneObject>>& balls, int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= balls.size()) return nullptr;
-    return balls[static_cast<size_t>(index)].Get();
 }
 
 }  // namespace level

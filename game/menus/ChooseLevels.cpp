@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/PrefStore.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/Singleton.h"
 #include "game/menus/MenuNavigation.h"
 
 void ChooseLevels::Reflect(rb::Reflector& r) {
@@ -17,11 +19,11 @@ void ChooseLevels::Reflect(rb::Reflector& r) {
 }
 
 void ChooseLevels::OnCreate() {
-    AdsManager::Instance->ShowBannerAd();
+    if (auto* ads = Persistent<AdsManager>()) ads->ShowBannerAd();
 }
 
 void ChooseLevels::OnStart() {
-    int levelAt = Prefs().GetInt("levelAt", 3);
+    int levelAt = Prefs().GetInt(keys::LevelAt, 3);
     for (size_t i = 0; i < lockLevels.size(); ++i)
         if (static_cast<int>(i) + 3 > levelAt) lockLevels[i]->SetActive(true);
 }
@@ -31,5 +33,5 @@ void ChooseLevels::BackToMenu() {
 }
 
 void ChooseLevels::LoadLevelNumber(int level) {
-    LoadByLevelLoader(*this, level + 2);
+    LoadByLevelLoader(level + 2);
 }

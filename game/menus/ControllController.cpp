@@ -1,6 +1,7 @@
 #include "game/menus/ControllController.h"
 
 #include "engine/store/PrefStore.h"
+#include "game/core/PrefKeys.h"
 #include "game/menus/MenuNavigation.h"
 
 void ControllController::Reflect(rb::Reflector& r) {
@@ -9,11 +10,11 @@ void ControllController::Reflect(rb::Reflector& r) {
 }
 
 void ControllController::RightControl() {
-    Prefs().SetString("CONTROL", "Right");
+    Prefs().SetString(keys::Control, "Right");
     FadeToScene("MainMenu");
 }
 
 void ControllController::LeftControl() {
-    Prefs().SetString("CONTROL", "Left");
+    Prefs().SetString(keys::Control, "Left");
     FadeToScene("MainMenu");
 }

@@ -12,15 +12,15 @@ void MainMenuController::Reflect(rb::Reflector& r) {
 }
 
 void MainMenuController::StartGame() {
-    LoadByLevelLoader(*this, 1);
+    LoadByLevelLoader(1);
 }
 
 void MainMenuController::ChoosePlayer() {
-    LoadByLevelLoader(*this, 63);
+    LoadByLevelLoader(63);
 }
 
 void MainMenuController::Settings() {
-    LoadByLevelLoader(*this, 78);
+    LoadByLevelLoader(78);
 }
 
 void MainMenuController::QuitGame() {

@@ -1,13 +1,13 @@
 #include "game/menus/MenuNavigation.h"
 
-#include "engine/core/World.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/SceneFaderAnimation.h"
+#include "game/core/Singleton.h"
 
-void LoadByLevelLoader(const rb::Component& c, int buildIndex) {
-    c.GetWorld().FindFirst<LevelLoader>()->LoadLevel(buildIndex);
+void LoadByLevelLoader(int buildIndex) {
+    if (auto* loader = Persistent<LevelLoader>()) loader->LoadLevel(buildIndex);
 }
 
 void FadeToScene(const std::string& name) {
-    SceneFaderAnimation::Instance->LoadLevel(name);
+    if (auto* fader = Persistent<SceneFaderAnimation>()) fader->LoadLevel(name);
 }

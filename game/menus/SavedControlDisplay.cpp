@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/PrefStore.h"
+#include "game/core/PrefKeys.h"
 
 void SavedControlDisplay::Reflect(rb::Reflector& r) {
     r.Field("leftMarker", leftMarker);
@@ -9,7 +10,7 @@ void SavedControlDisplay::Reflect(rb::Reflector& r) {
 }
 
 void SavedControlDisplay::OnCreate() {
-    bool left = Prefs().GetString("CONTROL", "") == "Left";
+    bool left = Prefs().GetString(keys::Control, "") == "Left";
     if (leftMarker) leftMarker->SetActive(left);
     if (rightMarker) rightMarker->SetActive(!left);
 }

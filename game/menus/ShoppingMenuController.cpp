@@ -1,6 +1,7 @@
 #include "game/menus/ShoppingMenuController.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/core/Singleton.h"
 #include "game/menus/MenuNavigation.h"
 
 void ShoppingMenuController::Reflect(rb::Reflector& r) {
@@ -10,15 +11,15 @@ void ShoppingMenuController::Reflect(rb::Reflector& r) {
 }
 
 void ShoppingMenuController::OnStart() {
-    AdsManager::Instance->ShowBannerAd();
+    if (auto* ads = Persistent<AdsManager>()) ads->ShowBannerAd();
 }
 
 void ShoppingMenuController::ChoosePlayer() {
-    LoadByLevelLoader(*this, 2);
+    LoadByLevelLoader(2);
 }
 
 void ShoppingMenuController::ChooseMagic() {
-    LoadByLevelLoader(*this, 64);
+    LoadByLevelLoader(64);
 }
 
 void ShoppingMenuController::BackToMenu() {

@@ -44,7 +44,7 @@ void MagicPreviewScenes::RewardedAdCompletedHandler(const std::string&, const st
     for (int i = 0; i < 3; ++i) {
         if (mp != kMarkers[i]) continue;
         mp = "non";
-        LoadByLevelLoader(*this, kFirstPreviewScene + i);
+        LoadByLevelLoader(kFirstPreviewScene + i);
     }
 }
 
