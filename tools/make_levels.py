@@ -168,23 +168,47 @@ def ball_prefabs():
 # Followers, effects and sounds
 
 
-def trail(name, follower, start, end, size, rate, additive, gravity=0.0, speed=0.25):
-    return obj(name, {"type": follower},
-               {"type": "ParticleEffect", "looping": True, "duration": 1, "burst": 0, "rate": rate,
-                "lifetime": 0.7, "variation": 0.35, "startSpeed": speed, "spread": 180,
-                "emitRadius": 0.12, "startSize": size, "endSize": size * 0.15, "startColor": start,
-                "endColor": end, "gravity": gravity, "drag": 1.5, "worldSpace": True,
-                "additive": additive, "maxParticles": 200, "seed": 7})
+def emitter(rate, lifetime, speed, radius, size, end_size, start, end, shape=0, gravity=0.0, drag=1.5,
+            spread=180, additive=False, cap=120, seed=7):
+    """A looping world-space emitter of a trail: particles stay where they were left behind."""
+    return {"type": "ParticleEffect", "looping": True, "duration": 1, "burst": 0, "rate": rate,
+            "lifetime": lifetime, "variation": 0.35, "startSpeed": speed, "spread": spread,
+            "emitRadius": radius, "startSize": size, "endSize": end_size, "startColor": start,
+            "endColor": end, "gravity": gravity, "drag": drag, "worldSpace": True,
+            "additive": additive, "shape": shape, "maxParticles": cap, "seed": seed}
+
+
+# Particle shapes of the effect shader.
+DISC, BUBBLE, STAR = 0, 1, 2
+
+
+def trail_prefabs():
+    """The three trails a level can show behind the ball (magic 1, 2, 3). Each reads against the
+    pastel courses and beside all twenty balls: saturated colours, blended rather than added, and
+    three different motions: stars that drift down, bubbles that float up, a flame that streams."""
+    write("assets/prefabs/level/trail_sparkle.json", obj(
+        "Sparkle", {"type": "VFX_PlayerFollw"},
+        emitter(34, 0.95, 0.55, 0.3, 0.34, 0.06, [1.0, 0.60, 0.0, 1], [1.0, 0.85, 0.45, 0], shape=STAR,
+                gravity=0.6, drag=1.2, cap=48),
+        children=[obj("Dust", emitter(40, 0.6, 0.3, 0.26, 0.09, 0.02, [1.0, 0.78, 0.20, 1],
+                                      [1.0, 0.45, 0.55, 0], gravity=0.4, cap=40, seed=11))]))
+    write("assets/prefabs/level/trail_bubbles.json", obj(
+        "Bubbles", {"type": "VfxFollowPlayer"},
+        emitter(12, 1.5, 0.35, 0.26, 0.17, 0.3, [0.30, 0.72, 1.0, 1], [0.66, 0.45, 1.0, 0], shape=BUBBLE,
+                gravity=-0.5, drag=1.0, spread=70, cap=32),
+        children=[obj("Fizz", emitter(16, 0.9, 0.5, 0.22, 0.08, 0.12, [0.40, 0.85, 1.0, 1],
+                                      [0.55, 0.65, 1.0, 0], shape=BUBBLE, gravity=-0.9, spread=90, cap=24,
+                                      seed=13))]))
+    write("assets/prefabs/level/trail_comet.json", obj(
+        "Comet", {"type": "VFX_PlayerFollw"},
+        emitter(110, 0.6, 0.12, 0.14, 0.46, 0.1, [1.0, 0.80, 0.22, 1], [0.92, 0.14, 0.36, 0], drag=2.0,
+                cap=96),
+        children=[obj("Embers", emitter(24, 0.8, 0.9, 0.2, 0.09, 0.02, [1.0, 0.62, 0.16, 1],
+                                        [1.0, 0.22, 0.22, 0], gravity=-0.7, cap=32, seed=17))]))
 
 
 def effect_prefabs():
-    write("assets/prefabs/level/trail_sparkle.json",
-          trail("Sparkle", "VFX_PlayerFollw", [1.0, 0.80, 0.25, 1], [1.0, 0.45, 0.75, 0], 0.15, 55, False))
-    write("assets/prefabs/level/trail_bubbles.json",
-          trail("Bubbles", "VfxFollowPlayer", [0.45, 0.85, 1.0, 0.9], [0.75, 0.60, 1.0, 0], 0.2, 30, False,
-                gravity=-0.6, speed=0.15))
-    write("assets/prefabs/level/trail_comet.json",
-          trail("Comet", "VFX_PlayerFollw", [1.0, 0.55, 0.20, 1], [0.95, 0.20, 0.45, 0], 0.22, 80, False))
+    trail_prefabs()
     # Stays on the ball while it lives and where it died until it comes back: the death burst
     # plays there, and a soft ring marks the spot.
     write("assets/prefabs/level/die_follower.json", obj(

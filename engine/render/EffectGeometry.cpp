@@ -9,6 +9,7 @@
 namespace rb {
 
 namespace {
+// Shapes above the beams' glow range (0 … 1): 2 a soft disc, 3 a bubble, 4 a star.
 constexpr float kParticleShape = 2;
 
 void Quad(std::vector<EffectVertex>& out, const Vec3 p[4], const Vec2 uv[4], float shape,
@@ -45,6 +46,7 @@ void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up,
                   std::vector<EffectVertex>& out) {
     const Mat4* toWorld = fx.worldSpace ? nullptr : &fx.Object().LocalToWorld();
     static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    float shape = kParticleShape + static_cast<float>(glm::clamp(fx.shape, 0, 2));
     for (const Particle& p : fx.Particles()) {
         float size = fx.SizeAt(p) * 0.5f;
         if (size <= 0) continue;
@@ -53,7 +55,7 @@ void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up,
         Vec3 centre = toWorld ? Vec3(*toWorld * Vec4(p.position, 1)) : p.position;
         Vec3 r = right * size, u = up * size;
         Vec3 quad[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
-        Quad(out, quad, kUv, kParticleShape, PackColor(c));
+        Quad(out, quad, kUv, shape, PackColor(c));
     }
 }
 }  // namespace

@@ -249,11 +249,29 @@ const char* const kEffectFragment =
             float core = 1.0 - smoothstep(0.0, 0.4, d);
             vec3 c = mix(vColor.rgb, vec3(1.0), core * vShape);
             fragColor = vec4(c, vColor.a * max(body, core));
-        } else {
+        } else if (vShape < 2.5) {
             vec2 q = vUv * 2.0 - 1.0;
             float d2 = dot(q, q);
             float a = clamp(1.0 - d2, 0.0, 1.0);
             fragColor = vec4(vColor.rgb * (1.0 + 0.2 * a), vColor.a * a * a);
+        } else if (vShape < 3.5) {
+            // A bubble: a thin film inside, a bright rim and a white glint at the upper left.
+            vec2 q = vUv * 2.0 - 1.0;
+            float d = length(q);
+            float rim = smoothstep(0.62, 0.86, d) * (1.0 - smoothstep(0.88, 1.0, d));
+            float film = 0.3 * (1.0 - smoothstep(0.9, 1.0, d));
+            float glint = 1.0 - smoothstep(0.0, 0.24, length(q - vec2(-0.36, 0.36)));
+            vec3 c = mix(vColor.rgb, vec3(1.0), max(glint, 0.35 * rim));
+            fragColor = vec4(c, vColor.a * max(max(rim, film), glint));
+        } else {
+            // A star: four tapering rays around a white-hot core.
+            vec2 q = abs(vUv * 2.0 - 1.0);
+            float wx = 0.3 * (1.0 - q.x), wy = 0.3 * (1.0 - q.y);
+            float rays = max((1.0 - smoothstep(0.3 * wx, wx, q.y)) * (1.0 - q.x * q.x),
+                             (1.0 - smoothstep(0.3 * wy, wy, q.x)) * (1.0 - q.y * q.y));
+            float core = 1.0 - smoothstep(0.1, 0.42, length(q));
+            vec3 c = mix(vColor.rgb, vec3(1.0), 0.5 * core * core);
+            fragColor = vec4(c, vColor.a * clamp(max(rays, core), 0.0, 1.0));
         }
     });
 

@@ -34,6 +34,7 @@ void ParticleEffect::Reflect(Reflector& r) {
     r.Field("drag", drag);
     r.Field("worldSpace", worldSpace);
     r.Field("additive", additive);
+    r.Field("shape", shape);
     r.Field("maxParticles", maxParticles);
     r.Field("seed", seed);
     r.Operation("Play", &ParticleEffect::Play);
@@ -42,6 +43,8 @@ void ParticleEffect::Reflect(Reflector& r) {
 
 void ParticleEffect::OnCreate() {
     rng_ = 0x9e3779b9u ^ (static_cast<uint32_t>(seed) * 2654435761u);
+    // Room for the whole cap at once: a running effect never allocates.
+    particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 4096)));
 }
 
 void ParticleEffect::OnEnable() {

@@ -51,6 +51,8 @@ class ParticleEffect : public Component {
     bool worldSpace = true;
     /** Glows by adding light instead of covering what is behind. */
     bool additive = false;
+    /** How each particle is drawn: 0 a soft disc, 1 a bubble (rim and highlight), 2 a star. */
+    int32_t shape = 0;
     int32_t maxParticles = 1000;
     int32_t seed = 1;
 

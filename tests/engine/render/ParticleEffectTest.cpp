@@ -138,4 +138,27 @@ TEST_F(ParticleEffectTest, MaxParticlesCapsAndSeedMakesRunsRepeatable) {
     EXPECT_EQ(a.Particles()[7].position, b.Particles()[7].position);
 }
 
+TEST_F(ParticleEffectTest, ARunningTrailNeverAllocatesPastItsCap) {
+    // Room for the cap is taken when the effect is created: a trail emitting every frame for
+    // seconds keeps the same storage.
+    SceneObject& obj = world.CreateStaged("Trail");
+    auto& fx = obj.AddComponent<ParticleEffect>();
+    fx.playOnEnable = false;
+    fx.looping = true;
+    fx.burst = 0;
+    fx.rate = 400;
+    fx.maxParticles = 64;
+    world.Adopt({&obj});
+    fx.Play();
+    fx.Simulate(0.02f);
+    const Particle* storage = fx.Particles().data();
+    for (int i = 0; i < 150; ++i) {
+        obj.SetPosition({0.01f * static_cast<float>(i), 0, 0});
+        fx.Simulate(0.02f);
+        ASSERT_EQ(fx.Particles().data(), storage) << "frame " << i;
+    }
+    EXPECT_GE(fx.Particles().size(), 60u) << "running at its cap";
+    EXPECT_LE(fx.Particles().size(), 64u);
+}
+
 }  // namespace
