@@ -128,6 +128,39 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Arg(16667)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
+/**
+ * One headless frame of level 1 with the ball rolling back and forth, with each trail in turn:
+ * range(0) is the stored "MAGIC_INDEX" (0 none, 1 stars, 2 bubbles, 3 the flame). The trail's
+ * cost is the difference from 0: its emitters, and its quads in the frame plan.
+ */
+void BM_LevelFrameWithTrail(benchmark::State& state) {
+    GameWorld game;
+    game.world.Prefs().SetInt("MAGIC_INDEX", static_cast<int32_t>(state.range(0)));
+    std::string error = game.error.empty() ? game.LoadLevel(kLevel1) : game.error;
+    rb::Joystick* joystick = game.world.Get<rb::UiModule>()->ActiveJoystick();
+    if (error.empty() && !joystick) error = "level 1 has no active joystick";
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Two seconds first, so the trail runs at its full count when measuring starts.
+    long frame = 0;
+    for (; frame < 120; ++frame) {
+        joystick->SetScriptedAxes(std::sin(static_cast<float>(frame) * 0.05f), 0);
+        game.world.Frame(kFrame);
+    }
+    for (auto _ : state) {
+        joystick->SetScriptedAxes(std::sin(static_cast<float>(frame) * 0.05f), 0);
+        game.world.Frame(kFrame);
+        ++frame;
+    }
+    joystick->ClearScriptedAxes();
+    state.counters["particles"] = game.world.Get<rb::Renderer>()->LastFrameStats().particles;
+    if (game.scenes->ActiveSceneIndex() != kLevel1 || PlayerCollisions::isDie)
+        state.SkipWithError("the ball died or the level was left during the run");
+}
+BENCHMARK(BM_LevelFrameWithTrail)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 /** Loading a level, up to its first frame: parse, build, physics, navmesh. */
 void BM_LoadLevel(benchmark::State& state) {
     GameWorld game;
