@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/nav/NavWorld.h"
@@ -28,7 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDir.h"
-#include "engine/store/PrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
 #include "engine/ui/UiModule.h"
 
 namespace rb {

@@ -8,10 +8,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Module.h"
+#include "engine/core/PrefStore.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/store/PrefStore.h"
 
 namespace rb {
 

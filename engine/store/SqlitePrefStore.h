@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/MemoryPrefStore.h"
-#include "engine/store/PrefStore.h"
+#include "engine/core/MemoryPrefStore.h"
+#include "engine/core/PrefStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,7 +13,7 @@ namespace rb {
 /**
  * The store over one SQLite file, table `prefs` (key, value type, value). All rows are mirrored
  * in memory at open, so gets never touch the file; each set is one committed upsert.
- * OpenSqlitePrefStore (PrefStore.h) wraps this with the recovery from unusable files.
+ * OpenSqlitePrefStore wraps this with the recovery from unusable files.
  */
 class SqlitePrefStore final : public PrefStore {
   public:
@@ -61,5 +61,11 @@ class SqlitePrefStore final : public PrefStore {
     sqlite3_stmt* upsert = nullptr;
     MemoryPrefStore mirror;
 };
+
+/**
+ * The real store: SQLite in WAL mode at path. A file that cannot be opened or is corrupt is
+ * moved aside (logged) and a fresh store is started in its place.
+ */
+std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path);
 
 }  // namespace rb

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/store/PrefStore.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
 #include "game/autopilot/AutopilotRoute.h"

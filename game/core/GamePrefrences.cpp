@@ -1,6 +1,6 @@
 #include "game/core/GamePrefrences.h"
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
 
 void GamePrefrences::setHealth(rb::PrefStore& prefs, float lifeCounter) {
     prefs.SetFloat(_health, lifeCounter);

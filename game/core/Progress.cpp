@@ -1,6 +1,6 @@
 #include "game/core/Progress.h"
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
 #include "game/core/PrefKeys.h"
 
 namespace Progress {

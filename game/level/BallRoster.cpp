@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/level/PlayerCollisions.h"
 #include "game/level/SceneRefs.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/level/SceneRefs.h"
 

@@ -1,8 +1,8 @@
 #include "game/level/GameController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
-#include "engine/store/PrefStore.h"
 #include "game/ads/RewardedAds.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PrefKeys.h"

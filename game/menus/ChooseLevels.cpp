@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/PrefStore.h"
 #include "engine/core/SceneObject.h"
-#include "engine/store/PrefStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Singleton.h"

@@ -1,6 +1,6 @@
 #include "game/menus/ControllController.h"
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
 #include "game/core/PrefKeys.h"
 #include "game/menus/MenuNavigation.h"
 

@@ -1,7 +1,7 @@
 #include "game/menus/SavedControlDisplay.h"
 
+#include "engine/core/PrefStore.h"
 #include "engine/core/SceneObject.h"
-#include "engine/store/PrefStore.h"
 #include "game/core/PrefKeys.h"
 
 void SavedControlDisplay::Reflect(rb::Reflector& r) {

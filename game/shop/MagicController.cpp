@@ -1,7 +1,7 @@
 #include "game/shop/MagicController.h"
 
+#include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
-#include "engine/store/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RewardedAds.h"
 #include "game/core/PrefKeys.h"

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace {

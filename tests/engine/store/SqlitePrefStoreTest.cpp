@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "engine/store/PrefStore.h"
+#include "engine/core/PrefStore.h"
 
 namespace rb {
 

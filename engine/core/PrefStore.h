@@ -22,13 +22,8 @@ class PrefStore {
     virtual bool HasKey(const std::string& key) const = 0;
 };
 
-/** An in-memory store, for tests. */
+/** An in-memory store: the world's default and the store of tests. The file-backed one is
+ * OpenSqlitePrefStore (engine/store/SqlitePrefStore.h). */
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
-
-/**
- * The real store: SQLite in WAL mode at path. A file that cannot be opened or is corrupt is
- * moved aside (logged) and a fresh store is started in its place.
- */
-std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path);
 
 }  // namespace rb

@@ -1,4 +1,4 @@
-#include "engine/store/MemoryPrefStore.h"
+#include "engine/core/MemoryPrefStore.h"
 
 namespace rb {
 
