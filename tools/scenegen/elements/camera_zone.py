@@ -1,0 +1,17 @@
+"""A closer-camera zone across the racing line ("ChangeCameraView").
+
+    "camera_zone": s   (a distance along the racing line)
+"""
+from ..blocks import box_collider, inst, obj
+
+KEY = "camera_zone"
+ORDER = 50
+
+
+def prefabs():
+    return {"level/camera_zone": obj("CloserCamera", box_collider((1, 1, 1), True), {"type": "ChangeCameraView"})}
+
+
+def place(course, value):
+    across = [2.4, 1.2, 0.6] if course.yaw_at(value) == 0 else [0.6, 1.2, 2.4]
+    return [inst("level/camera_zone", "CloserCamera", position=course.ground(value, 0.5), scale=across)]

@@ -1,0 +1,97 @@
+"""A level's interface: the joystick controls (level/controls_left, level/controls_right) and
+the HUD (level/hud) with lives, coins, the pause button and the pause and game-over cards."""
+from .blocks import image, obj, rect, stretch, text
+from .palette import ACCENT, ACCENT_DARK, CORAL, DIM, GOLD, INK, MUTED, PANEL, WHITE
+from .ui import SAFE
+
+SKIP = [1.0, 0.80, 0.36, 1]
+
+
+def joystick(anchor, x_sign):
+    return obj("Joystick", rect(anchor, (x_sign * (SAFE + 230), SAFE + 200), (420, 420)),
+               image([1, 1, 1, 0.42], 210, 6), {"type": "Joystick", "knob": "Joystick/Knob", "radius": 140},
+               {"type": "JoysticMovement"}, children=[
+                   obj("Ring", stretch(), image([1, 1, 1, 0.0], 210, 0, raycast=False)),
+                   obj("Knob", rect(size=(180, 180)), image(ACCENT, 90, 8, raycast=False), children=[
+                       obj("Shine", rect(pos=(-24, 26), size=(54, 54)), image([1, 1, 1, 0.45], 27, 0, raycast=False))
+                   ]),
+               ])
+
+
+def button(name, caption, size=(620, 140), pos=(0, 0), color=ACCENT, ink=WHITE, font=60, children=None,
+           label_rect=None):
+    """A HUD button; the level's rig binds its onClick."""
+    kids = [obj("Label", label_rect or stretch(), text(caption, font, ink))] + (children or [])
+    return obj(name, rect(pos=pos, size=size), image(color, 56, 8),
+               {"type": "Button", "clickSound": "click", "onClick": []}, children=kids)
+
+
+def pill(name, pos, width, icon, value):
+    return obj(name, rect((0, 1), pos, (width, 120), pivot=(0, 1)), image(PANEL, 60, 8, raycast=False),
+               children=[icon, obj("Value", rect((0, 0.5), (118, 0), (width - 140, 100), pivot=(0, 0.5)),
+                                   text(value, 64, INK, "Left"))])
+
+
+def round_icon(color, inner):
+    return obj("Icon", rect((0, 0.5), (20, 0), (84, 84), pivot=(0, 0.5)), image(color, 42, 0, raycast=False),
+               children=[inner])
+
+
+def top_bar():
+    lives = round_icon(CORAL, obj("Shine", rect(pos=(-14, 14), size=(26, 26)), image([1, 1, 1, 0.6], 13, 0, raycast=False)))
+    coins = round_icon(GOLD, obj("Inner", rect(size=(52, 52)), image([1.0, 0.88, 0.45, 1], 26, 0, raycast=False)))
+    return obj("TopBar", stretch(), children=[
+        pill("Lives", (SAFE, -50), 250, lives, "4"),
+        pill("Coins", (SAFE + 280, -50), 300, coins, "0"),
+    ])
+
+
+def pause_button():
+    bars = [obj("BarL", rect(pos=(-18, 0), size=(20, 58)), image(WHITE, 8, 0, raycast=False)),
+            obj("BarR", rect(pos=(18, 0), size=(20, 58)), image(WHITE, 8, 0, raycast=False))]
+    return obj("PauseButton", rect((1, 1), (-SAFE, -50), (140, 140), pivot=(1, 1)), image(ACCENT, 70, 8),
+               {"type": "Button", "clickSound": "click", "onClick": []}, children=bars)
+
+
+def skip_button():
+    """Skip level, its label left of a badge counting the videos watched."""
+    badge = obj("Badge", rect((1, 0.5), (-95, 0), (150, 96)), image([1, 1, 1, 0.95], 48, 0, raycast=False),
+                children=[obj("Count", rect(pos=(-20, 0), size=(60, 90)), text("0", 52, ACCENT_DARK, "Right")),
+                          obj("Of", rect(pos=(30, 0), size=(60, 90)), text("/3", 40, MUTED, "Left"))])
+    return button("SkipLevel", "Skip level", pos=(0, -320), size=(620, 140), color=SKIP, ink=INK,
+                  children=[badge], label_rect=rect((0, 0), (-80, 0), (-160, 0), anchor_max=(1, 1)))
+
+
+def card_panel(name, height, children):
+    return obj(name, stretch(), image(DIM, 0), active=False, children=[
+        obj("Card", rect(size=(860, height)), image(PANEL, 64, 14), children=children)])
+
+
+def pause_panel():
+    light = dict(color=[1, 1, 1, 1], ink=INK)
+    return card_panel("PausePanel", 920, [
+        obj("Title", rect((0.5, 1), (0, -100), (760, 120)), text("Paused", 92, ACCENT_DARK)),
+        button("Resume", "Resume", pos=(0, 190)),
+        button("Restart", "Restart", pos=(0, 30), **light),
+        button("MainMenu", "Main menu", pos=(0, -130), **light),
+        skip_button(),
+        obj("SkipNote", rect(pos=(0, -418), size=(760, 50)), text("watch 3 videos to skip", 36, MUTED)),
+    ])
+
+
+def game_over_panel():
+    return card_panel("GameOverPanel", 700, [
+        obj("Title", rect((0.5, 1), (0, -110), (760, 130)), text("Game over", 96, CORAL)),
+        obj("Note", rect((0.5, 1), (0, -215), (760, 70)), text("No lives left. Try again!", 44, MUTED)),
+        button("Restart", "Restart", pos=(0, -20)),
+        button("MainMenu", "Main menu", pos=(0, -190), color=[1, 1, 1, 1], ink=INK),
+    ])
+
+
+def prefabs():
+    return {
+        "level/controls_right": obj("RightControls", stretch(), children=[joystick((1, 0), -1)]),
+        "level/controls_left": obj("LeftControls", stretch(), children=[joystick((0, 0), 1)]),
+        "level/hud": obj("HUD", {"type": "Canvas", "sortOrder": 10}, layer="UI", children=[
+            top_bar(), pause_button(), pause_panel(), game_over_panel()]),
+    }
