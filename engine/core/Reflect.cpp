@@ -63,6 +63,12 @@ const ClassInfo* Registry::Find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
+void Registry::ResetClassWideValues() const {
+    for (auto& info : classes_)
+        for (auto& field : info->fields)
+            if (field.resetClassWide) field.resetClassWide();
+}
+
 void FailUnregistered(const char* typeName) {
     std::fprintf(stderr, "component class %s is not registered\n", typeName);
     std::abort();

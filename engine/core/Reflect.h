@@ -67,6 +67,8 @@ struct FieldInfo {
     const FieldType* type = nullptr;
     std::ptrdiff_t offset = 0;
     void* staticAddress = nullptr;
+    /** Class-wide fields only: puts back the value the field had when its class was registered. */
+    std::function<void()> resetClassWide;
     void* Address(Component* instance) const;
 };
 
@@ -103,10 +105,14 @@ class Reflector {
     void Field(const char* name, T& field) {
         AddField(name, FieldTraits<T>::Get(), &field, false);
     }
-    /** A class-wide (static) value, addressed like a field. */
+    /**
+     * A class-wide (static) value, addressed like a field. Its value now, at registration, is
+     * its initial one: every new World puts it back (Registry::ResetClassWideValues).
+     */
     template <class T>
     void Static(const char* name, T& field) {
         AddField(name, FieldTraits<T>::Get(), &field, true);
+        info_.fields.back().resetClassWide = [&field, initial = field] { field = initial; };
     }
     template <class C>
     void Operation(const char* name, void (C::*fn)()) {
@@ -136,6 +142,9 @@ class Registry {
     const ClassInfo* Find(std::type_index type) const;
     template <class T>
     const ClassInfo& Of() const;
+
+    /** Puts every class-wide field of every class back to its initial value. */
+    void ResetClassWideValues() const;
 
   private:
     ClassInfo& Add(std::unique_ptr<ClassInfo> info);

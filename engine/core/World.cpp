@@ -18,6 +18,8 @@ void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) {
 
 World::World(std::unique_ptr<PrefStore> prefs) : prefs_(std::move(prefs)) {
     if (!prefs_) prefs_ = MakeMemoryPrefStore();
+    // Class-wide values belong to a run of the game, and a new world is a new run.
+    Registry::Global().ResetClassWideValues();
 }
 
 World::~World() {

@@ -81,7 +81,6 @@ TEST_F(ScenarioRunnerTest, PassingScriptCoversCoreCommands) {
                   "seconds 0.5\n"),
               0);
     EXPECT_EQ(world.GetTime().frameCount, 33u);
-    Counter::lives = 4;
 }
 
 TEST_F(ScenarioRunnerTest, FailuresAndSyntaxErrorsGiveTheirExitCodes) {

@@ -32,8 +32,6 @@ class SceneTest : public ::testing::Test {
         std::filesystem::create_directories(root_ + "/prefabs");
         rb::SetAssetRoot(root_);
         Recorder::journal.clear();
-        Keeper::Instance.Reset();
-        Holder::shared = 0;
         rb::Log::SetEcho(false);
         sink_ = rb::Log::AddSink([this](std::string_view line) { log.emplace_back(line); });
     }

@@ -66,6 +66,7 @@ class Holder : public rb::Component {
 class Keeper : public rb::Component {
   public:
     static inline rb::Ref<Keeper> Instance;
+    void Reflect(rb::Reflector& r) override { r.Static("Instance", Instance); }
     void OnCreate() override;
 };
 

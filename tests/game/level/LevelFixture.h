@@ -155,7 +155,6 @@ class LevelFixture : public ::testing::Test {
         rb::RegisterEngineComponents();
         RegisterGameComponents();
         rb::Registry::Global().Register<ActivityProbe>("ActivityProbe");
-        ResetProcessValues();
         logSink = rb::Log::AddSink([this](std::string_view line) { log.emplace_back(line); });
         rb::Log::SetEcho(false);
         ActivityProbe::journal = &journal;
