@@ -1,4 +1,4 @@
-#include "engine/nav/NavMesh.h"
+#include "engine/nav/internal/NavMesh.h"
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>

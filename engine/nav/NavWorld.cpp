@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGeometry.h"
-#include "engine/nav/NavMesh.h"
+#include "engine/nav/internal/NavMesh.h"
 
 namespace rb {
 

@@ -1,7 +1,7 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ContactTracker.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/internal/PhysicsObject.h"
 
 namespace rb::detail {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/BulletConvert.h"
+#include "engine/physics/internal/PhysicsObject.h"
 
 namespace rb {
 

@@ -1,12 +1,12 @@
-#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/internal/PhysicsScene.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/SeamContacts.h"
+#include "engine/physics/internal/BulletConvert.h"
+#include "engine/physics/internal/SeamContacts.h"
 
 namespace rb::detail {
 

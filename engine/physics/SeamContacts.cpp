@@ -1,4 +1,4 @@
-#include "engine/physics/SeamContacts.h"
+#include "engine/physics/internal/SeamContacts.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>

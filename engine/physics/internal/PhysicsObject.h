@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BulletShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/internal/BulletShape.h"
 
 namespace rb::detail {
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PhysicsObject.h"
 
 namespace rb::detail {
 
