@@ -24,6 +24,11 @@ class AdService : public Module {
     virtual void ShowInterstitial() = 0;
     virtual bool IsRewardedReady() = 0;
     virtual void ShowRewarded() = 0;
+    /**
+     * The player finished a level: a hint for the service's own pacing of interstitials (the
+     * house ads show one only at the start that follows a finish). Services may ignore it.
+     */
+    virtual void NoteLevelFinished() {}
 
     /** Raised once for each rewarded ad watched to the end, after it closes. */
     AdEvent rewardedCompleted;

@@ -1,6 +1,7 @@
 #include "engine/ads/LocalAdService.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -85,8 +86,12 @@ void LocalAdService::BeginFrame(World& world) {
 }
 
 bool LocalAdService::IsInterstitialReady() {
-    return initialized_ && interstitial_.ready && showing_ == Showing::None &&
-           now_ - lastInterstitialAt_ >= settings_.interstitialCap;
+    // The first question after a finish spends the break, shown or not: a restart that follows
+    // asks again and hears no.
+    bool earned = std::exchange(breakEarned_, false);
+    breakOpen_ = earned && initialized_ && interstitial_.ready && showing_ == Showing::None &&
+                 now_ - lastInterstitialAt_ >= settings_.interstitialCap;
+    return breakOpen_;
 }
 
 bool LocalAdService::IsRewardedReady() {
@@ -94,7 +99,7 @@ bool LocalAdService::IsRewardedReady() {
 }
 
 void LocalAdService::ShowInterstitial() {
-    if (!IsInterstitialReady()) return;
+    if (!std::exchange(breakOpen_, false)) return;
     lastInterstitialAt_ = now_;
     interstitial_.ready = false;
     Present(Showing::Interstitial);
@@ -211,7 +216,9 @@ void LocalAdService::BuildOverlay() {
     SceneObject& close = UiObject(world_, "Close", &card, {1, 1}, {1, 1}, {-20, -20}, {120, 120});
     close.GetComponent<UiRect>()->pivot = {1, 1};
     Fill(close, Color(0.2f, 0.2f, 0.3f, 0.85f), 60);
-    close.AddComponent<Button>().AddListener([this] { Close(); });
+    Button& closeButton = close.AddComponent<Button>();
+    closeButton.cancel = true;  // Escape and B close it too, once it shows
+    closeButton.AddListener([this] { Close(); });
     Label(world_, "X", close, {0, 0}, {120, 120}, 56, Color(1, 1, 1, 1), "X");
     closeButton_ = &close;
     root.SetActive(false);

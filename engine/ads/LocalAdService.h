@@ -21,7 +21,7 @@ struct LocalAdSettings {
     /** An interstitial can be closed after this long. */
     float interstitialCloseAfter = 3.0f;
     /** At least this long between two interstitials. */
-    float interstitialCap = 60.0f;
+    float interstitialCap = 90.0f;
     /** Chance that a load fills: 1 always, 0 never. */
     float fill = 1.0f;
     uint32_t seed = 0;  // 0: random
@@ -33,6 +33,10 @@ struct LocalAdSettings {
  * after a few seconds; a rewarded video with a countdown and a close button. The game stands
  * still (World::Suspend) while a full-screen ad covers it; events are raised on the main
  * thread after the ad closes.
+ *
+ * Its pacing is fair to the player: an interstitial is offered only at the first question
+ * after a finished level (so none before the first finish of the session, none on a restart
+ * or a level picked from the menu), at least interstitialCap seconds after the previous one.
  */
 class LocalAdService : public AdService {
   public:
@@ -48,6 +52,7 @@ class LocalAdService : public AdService {
     void ShowInterstitial() override;
     bool IsRewardedReady() override;
     void ShowRewarded() override;
+    void NoteLevelFinished() override { breakEarned_ = true; }
 
     /** Advances loads, the cap and the showing ad's countdown by real time. */
     void BeginFrame(World& world) override;
@@ -80,6 +85,8 @@ class LocalAdService : public AdService {
     Slot interstitial_;
     Slot rewarded_;
     double lastInterstitialAt_ = -1e9;
+    bool breakEarned_ = false;  // a finish since the last interstitial question
+    bool breakOpen_ = false;    // the question after a finish was answered yes
     Showing showing_ = Showing::None;
     double shownAt_ = 0;
     Ref<SceneObject> overlay_;

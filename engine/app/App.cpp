@@ -96,7 +96,7 @@ void App::AddModules() {
         world.AddModule(std::make_unique<LocalAdService>(world, settings));
     }
     if (sdl) {
-        world.AddModule(std::make_unique<SdlPlatform>());
+        world.AddModule(std::make_unique<SdlPlatform>(*window_));
     } else {
         world.AddModule(std::make_unique<RecordingPlatform>());
     }

@@ -260,6 +260,44 @@ Outcome ExpectCount(World& world, const Args& args) {
     return Outcome::Pass();
 }
 
+Outcome ExpectAdShowing(World& world, const Args& args) {
+    static const char* kNames[] = {"none", "interstitial", "rewarded"};
+    if (args.size() != 4 || args[2] != "showing")
+        return Outcome::Bad("expect ad showing none|interstitial|rewarded");
+    auto* local = dynamic_cast<LocalAdService*>(world.Get<AdService>());
+    if (!local) return Outcome::Fail("expect ad showing needs the built-in house ads (--ads)");
+    const char* now = kNames[static_cast<int>(local->CurrentlyShowing())];
+    if (args[3] == now) return Outcome::Pass();
+    return Outcome::Fail(std::string("showing: ") + now);
+}
+
+Outcome Focus(World& world, const Args& args) {
+    if (args.size() != 2 || (args[1] != "lost" && args[1] != "back"))
+        return Outcome::Bad("focus lost|back");
+    world.Get<InputModule>()->InjectFocus(args[1] == "back");
+    return Outcome::Pass();
+}
+
+Outcome ExpectSelected(World& world, ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 3) return Outcome::Bad("expect selected REF|none");
+    SceneObject* selected = world.Get<UiModule>()->CurrentSelected();
+    if (args[2] == "none")
+        return selected ? Outcome::Fail("selected: " + selected->Name()) : Outcome::Pass();
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[2], error);
+    if (!obj) return Outcome::Fail(error);
+    if (selected == obj) return Outcome::Pass();
+    return Outcome::Fail("selected: " + (selected ? selected->Name() : std::string("nothing")));
+}
+
+Outcome ExpectFullscreen(World& world, const Args& args) {
+    if (args.size() != 3 || (args[2] != "on" && args[2] != "off"))
+        return Outcome::Bad("expect fullscreen on|off");
+    bool on = world.Get<Platform>()->IsFullscreen();
+    if (on == (args[2] == "on")) return Outcome::Pass();
+    return Outcome::Fail(std::string("fullscreen is ") + (on ? "on" : "off"));
+}
+
 Outcome ExpectQuit(World& world, const Args& args) {
     if (args.size() != 2) return Outcome::Bad("expect quit");
     if (!world.QuitRequested()) return Outcome::Fail("nothing asked to quit");
@@ -332,6 +370,11 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("progress", [w](const Args& a) { return ProgressCap(*w, a); });
     runner.AddCommand("timescale", [w](const Args& a) { return TimeScale(*w, a); });
     runner.AddCommand("expect count", [w](const Args& a) { return ExpectCount(*w, a); });
+    runner.AddCommand("expect ad", [w](const Args& a) { return ExpectAdShowing(*w, a); });
+    runner.AddCommand("focus", [w](const Args& a) { return Focus(*w, a); });
+    runner.AddCommand("expect selected",
+                      [w, r](const Args& a) { return ExpectSelected(*w, *r, a); });
+    runner.AddCommand("expect fullscreen", [w](const Args& a) { return ExpectFullscreen(*w, a); });
     runner.AddCommand("expect quit", [w](const Args& a) { return ExpectQuit(*w, a); });
     runner.AddCommand("expect opened", [w](const Args& a) { return ExpectOpened(*w, a); });
     runner.AddCommand("screenshot", [w](const Args& a) { return Screenshot(*w, a); });

@@ -3,10 +3,19 @@
 
 namespace rb {
 
-/** Opens web addresses with the desktop's or phone's browser (SDL_OpenURL). */
+class Window;
+
+/** Opens web addresses with the desktop's or phone's browser (SDL_OpenURL); owns fullscreen. */
 class SdlPlatform : public Platform {
   public:
+    explicit SdlPlatform(Window& window) : window_(window) {}
     void OpenUrl(const std::string& url) override;
+
+  protected:
+    bool ApplyFullscreen(bool on) override;
+
+  private:
+    Window& window_;
 };
 
 }  // namespace rb

@@ -26,6 +26,8 @@ void Log::Write(std::string_view line) {
     {
         std::lock_guard lock(s.mutex);
         if (s.echo) {
+            // The console shows whose line it is; the file and the sinks get the line itself.
+            std::fputs("[rollball] ", stderr);
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fputc('\n', stderr);
         }

@@ -6,8 +6,9 @@
 namespace rb {
 
 /**
- * The plain debug log: single lines without levels, written to stderr and to a file in the data
- * folder. Tests capture lines through a sink.
+ * The plain debug log: single lines without levels, written to stderr (each marked "[rollball] ",
+ * so that a bare number reads as the game's) and to a file in the data folder. Tests capture
+ * lines through a sink.
  */
 class Log {
   public:

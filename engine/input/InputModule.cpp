@@ -4,14 +4,60 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Platform.h"
 #include "engine/core/World.h"
 
 namespace rb {
 
 namespace {
 constexpr float kStickDeadZone = 0.2f;
+/** How far the stick must lean before it counts as one menu step. */
+constexpr float kFlickThreshold = 0.6f;
+
+/** The key names of each menu action; "stick ..." are the left stick's flicks. */
+const std::vector<std::string_view>& NavKeys(NavAction action) {
+    static const std::vector<std::string_view> kKeys[] = {
+        {"up", "pad up", "stick up"},
+        {"down", "pad down", "stick down"},
+        {"left", "pad left", "stick left"},
+        {"right", "pad right", "stick right"},
+        {"tab"},
+        {"tab"},
+        {"return", "keypad enter", "space", "pad a"},
+        {"escape", "pad b", "pad back"},
+    };
+    return kKeys[static_cast<int>(action)];
+}
+
+const char* PadButtonName(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "pad a";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "pad b";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "pad x";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "pad y";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "pad back";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "pad start";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "pad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "pad down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "pad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "pad right";
+        default:
+            return nullptr;
+    }
+}
 
 bool Contains(const std::vector<std::string>& v, std::string_view s) {
     return std::find(v.begin(), v.end(), s) != v.end();
@@ -75,6 +121,53 @@ void InputModule::Update(World& world) {
         pendingFocus_.reset();
     }
     if (useSdl_) PumpSdl(world);
+    ReadStickFlick();
+    ToggleFullscreenOnKeys(world);
+}
+
+bool InputModule::Held(std::string_view name) const {
+    return Contains(held_, name) || Contains(pressed_, name);
+}
+
+bool InputModule::AltHeld() const {
+    return Held("left alt") || Held("right alt") || Held("alt");
+}
+
+bool InputModule::WasNavPressed(NavAction action) const {
+    bool shift = Held("left shift") || Held("right shift") || Held("shift");
+    if (action == NavAction::Next && shift) return false;
+    if (action == NavAction::Previous && !shift) return false;
+    if (action == NavAction::Submit && AltHeld()) return false;
+    for (std::string_view key : NavKeys(action))
+        if (Contains(pressed_, key)) return true;
+    return false;
+}
+
+void InputModule::ReadStickFlick() {
+    // One flick is one step: the stick must come back near the centre before the next.
+    Vec2 s = LeftStick();
+    int dir = -1;
+    if (glm::length(s) >= kFlickThreshold)
+        dir = std::abs(s.x) > std::abs(s.y) ? (s.x > 0 ? 3 : 2) : (s.y > 0 ? 0 : 1);
+    static const char* kFlicks[] = {"stick up", "stick down", "stick left", "stick right"};
+    if (dir >= 0 && dir != flick_) pressed_.push_back(kFlicks[dir]);
+    flick_ = dir;
+}
+
+void InputModule::ToggleFullscreenOnKeys(World& world) {
+    bool toggle = WasKeyPressed("f11") ||
+                  (AltHeld() && (WasKeyPressed("return") || WasKeyPressed("keypad enter")));
+    Platform* platform = world.Get<Platform>();
+    if (toggle && platform) platform->SetFullscreen(!platform->IsFullscreen());
+}
+
+int InputModule::AddFocusListener(std::function<void(bool)> listener) {
+    focusListeners_.push_back({nextListener_, std::move(listener)});
+    return nextListener_++;
+}
+
+void InputModule::RemoveFocusListener(int id) {
+    std::erase_if(focusListeners_, [id](auto& l) { return l.first == id; });
 }
 
 bool InputModule::IsKeyHeld(std::string_view name) const {
@@ -126,6 +219,8 @@ void InputModule::SetFocus(World& world, bool focused) {
         if (audio) audio->PauseAll();
         ReleaseEverything();
     }
+    auto listeners = focusListeners_;  // a listener may unsubscribe
+    for (auto& [id, listener] : listeners) listener(focused);
 }
 
 void InputModule::ReleaseEverything() {
@@ -251,6 +346,11 @@ void InputModule::PumpSdl(World& world) {
                 }
                 break;
             }
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const char* name = PadButtonName(e.cbutton.button))
+                    ApplyKey(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
             case SDL_CONTROLLERAXISMOTION: {
                 auto* pad = static_cast<SDL_GameController*>(controller_);
                 if (!pad ||

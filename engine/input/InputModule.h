@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "engine/input/PointerInput.h"
 
 namespace rb {
+
+/** What menus are driven with, the same from keys and from the first gamepad. */
+enum class NavAction { Up, Down, Left, Right, Next, Previous, Submit, Back };
 
 /**
  * Keyboard, mouse, touch and gamepad state per frame. With SDL it owns the event pump: window
@@ -50,6 +54,18 @@ class InputModule : public Module {
      * (a diagonal has length 1), otherwise the gamepad's left stick.
      */
     Vec2 SteeringAxes() const;
+    /**
+     * A menu action went down this frame: arrows, D-pad or a flick of the left stick move;
+     * Tab (Shift+Tab) steps on (back); Enter, Space or A presses; Escape, B or Back goes back.
+     * Gamepad buttons read as keys too: "pad a", "pad b", "pad back", "pad start", "pad up" ...
+     */
+    bool WasNavPressed(NavAction action) const;
+    /** Alt is held (Alt+Enter is the window's, not a menu press). */
+    bool AltHeld() const;
+
+    /** Called with false when the window loses focus and true when it comes back. */
+    int AddFocusListener(std::function<void(bool focused)> listener);
+    void RemoveFocusListener(int id);
 
     // Injection (scenarios, tests, headless runs).
     void InjectKey(std::string_view name, bool down);
@@ -74,6 +90,10 @@ class InputModule : public Module {
     void ApplyPointer(const PointerInput& p);
     void SetFocus(World& world, bool focused);
     void ReleaseEverything();
+    void ReadStickFlick();
+    /** F11 and Alt+Enter switch the window between fullscreen and windowed, anywhere. */
+    void ToggleFullscreenOnKeys(World& world);
+    bool Held(std::string_view name) const;
     void PumpSdl(World& world);
     int TouchPointer(int64_t fingerId, bool create);
 
@@ -91,6 +111,9 @@ class InputModule : public Module {
     int nextTouchId_ = 1;
     std::optional<Vec2> mouse_;
     Vec2 stick_{0, 0};
+    int flick_ = -1;  // the NavAction the stick points at, -1: near the centre
+    int nextListener_ = 1;
+    std::vector<std::pair<int, std::function<void(bool)>>> focusListeners_;
     void* controller_ = nullptr;  // SDL_GameController*
 };
 

@@ -14,6 +14,7 @@ void Button::Reflect(Reflector& r) {
     r.Field("pressedTint", pressedTint);
     r.Field("disabledTint", disabledTint);
     r.Field("pressedScale", pressedScale);
+    r.Field("cancel", cancel);
     r.Field("clickSound", clickSound);
 }
 
@@ -45,7 +46,7 @@ void Button::PrepareLayout(UiModule& ui, UiNodeStyle& style) {
     } else if (ui.IsPressed(Object())) {
         style.tint = pressedTint;
         style.scale *= pressedScale;
-    } else if (ui.IsHovered(Object())) {
+    } else if (ui.IsHovered(Object()) || ui.IsFocused(Object())) {
         style.tint = hoverTint;
     } else {
         style.tint = normalTint;

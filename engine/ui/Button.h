@@ -13,7 +13,8 @@ namespace rb {
  * A pressable control. A press on it makes it the current selection; a release while the
  * pointer is still over it runs its bound operations in order (a press released elsewhere runs
  * nothing). Its look tints the Image on the same object: normal, hover (mouse over it), pressed
- * (held with the pointer over it, and shrunk a little) or disabled (not interactable).
+ * (held with the pointer over it, and shrunk a little) or disabled (not interactable); the
+ * selection shown by keys or a gamepad looks hovered and has a focus ring.
  */
 class Button : public UiElement {
   public:
@@ -24,6 +25,8 @@ class Button : public UiElement {
     Color pressedTint = ui_style::kPressedTint;
     Color disabledTint = ui_style::kDisabledTint;
     float pressedScale = ui_style::kPressedScale;
+    /** Escape, B and Back press it while nothing covers it (back buttons, a dialog's "no"). */
+    bool cancel = false;
     /** Played on a click when set (a clip name under assets/sounds). */
     std::string clickSound;
 

@@ -13,10 +13,19 @@ void Slider::Reflect(Reflector& r) {
     r.Field("fill", fill);
     r.Field("handle", handle);
     r.Field("interactable", interactable);
+    r.Field("onValueChanged", onValueChanged);
 }
 
 void Slider::SetValue(float v) {
     value = std::clamp(v, 0.0f, 1.0f);
+}
+
+void Slider::ChangeValue(float v) {
+    float before = value;
+    SetValue(v);
+    if (value == before) return;
+    std::vector<UiCall> calls = onValueChanged;  // a call may change the scene
+    for (auto& call : calls) call.Invoke();
 }
 
 void Slider::PrepareLayout(UiModule&, UiNodeStyle&) {
@@ -38,9 +47,10 @@ void Slider::OnPointerDrag(const PointerEvent& e) {
 void Slider::FollowPointer(Vec2 position) {
     if (!interactable) return;
     UiModule* ui = Ui();
+    if (ui) ui->SetSelected(&Object());
     UiBox box;
     if (!ui || !ui->Locate(Object(), box) || box.Size().x <= 0) return;
-    SetValue((position.x - box.min.x) / box.Size().x);
+    ChangeValue((position.x - box.min.x) / box.Size().x);
 }
 
 }  // namespace rb

@@ -203,6 +203,7 @@ SceneObject* UiModule::PointerDown(int pointerId, Vec2 position) {
     SceneObject* target = handler >= 0 ? nodes_[static_cast<size_t>(handler)].object : nullptr;
     state->target.Reset(target);
     state->over.Reset(hitObject);
+    focusShown_ = false;  // pointer users see no focus ring
     Deliver(target, true, PointerEvent{position, pointerId});
     return hitObject;
 }
@@ -317,6 +318,7 @@ void UiModule::BeginFrame(World& world) {
         steering = input->SteeringAxes();
     }
     for (Joystick* j : joysticks_) j->SetDeviceAxes(steering);
+    ReadNavigation(world);
 }
 
 void UiModule::LateFrame(World&) {
@@ -333,9 +335,11 @@ void UiModule::LayoutAndSubmit() {
     Layout();
     if (!sink_) return;
     atlas_.Upload(*sink_);
-    for (const UiNode& node : nodes_)
+    for (const UiNode& node : nodes_) {
+        if (focusShown_ && node.object == selected_.Get()) SubmitFocusRing(node);
         for (uint32_t i = 0; i < node.elementCount; ++i)
             elements_[node.firstElement + i]->Submit(*this, *sink_, node);
+    }
     atlas_.Upload(*sink_);
 }
 

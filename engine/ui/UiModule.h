@@ -20,6 +20,7 @@ class Joystick;
 class SceneObject;
 class UiElement;
 struct PointerEvent;
+enum class NavAction;
 
 /**
  * Lays out, draws and routes pointers for every enabled Canvas. Each canvas covers the window,
@@ -80,6 +81,16 @@ class UiModule : public Module {
     /** The mouse is over obj (or a child of it). */
     bool IsHovered(const SceneObject& obj) const;
 
+    // Keys and gamepad. Every interactable button and slider that a press could reach (nothing
+    // covers its centre) can take the selection; the selection shows a focus ring from the
+    // first key or gamepad step until the next pointer press.
+    /** Runs one menu action as keys and gamepads do (scenarios and tests call it too). */
+    void Navigate(NavAction action);
+    /** obj is the selection and its focus ring shows. */
+    bool IsFocused(const SceneObject& obj) const;
+    /** This frame's back action (Escape, B, Back) found no reachable cancel button to press. */
+    bool WasBackUnhandled() const { return backUnhandled_; }
+
     /** The first enabled joystick, the one keys and scenarios steer. */
     Joystick* ActiveJoystick() const { return joysticks_.empty() ? nullptr : joysticks_.front(); }
 
@@ -122,6 +133,15 @@ class UiModule : public Module {
     void UpdatePointerTargets();
     void LayoutAndSubmit();
     PointerState* FindPointer(int id);
+    // Navigation (UiNavigation.cpp).
+    void ReadNavigation(World& world);
+    bool Reachable(int node) const;
+    std::vector<int> Navigables() const;
+    bool SteeringJoystickShown() const;
+    void Step(const std::vector<int>& items, int current, NavAction action);
+    void StepInOrder(std::vector<int> items, int current, int direction);
+    void PressCancel(const std::vector<int>& items);
+    void SubmitFocusRing(const UiNode& node);
 
     std::string assetsDir_;
     UiDrawSink* sink_ = nullptr;
@@ -137,6 +157,8 @@ class UiModule : public Module {
     std::optional<Vec2> mouse_;
     Ref<SceneObject> hover_;
     Ref<SceneObject> selected_;
+    bool focusShown_ = false;
+    bool backUnhandled_ = false;
     std::unordered_map<std::string, FontEntry> fonts_;
     GlyphAtlas atlas_;
     UiTextureCache textures_;

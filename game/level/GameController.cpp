@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/ui/UiModule.h"
 #include "game/ads/RewardedAds.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PrefKeys.h"
@@ -67,10 +69,32 @@ void GameController::OnStart() {
 
 void GameController::OnEnable() {
     SubscribeRewardedHandlers(*this);
+    if (auto* input = GetWorld().Get<rb::InputModule>())
+        focusListener_ = input->AddFocusListener([this](bool focused) { OnFocusChanged(focused); });
 }
 
 void GameController::OnDisable() {
     UnsubscribeRewardedHandlers(*this);
+    if (auto* input = GetWorld().Get<rb::InputModule>()) input->RemoveFocusListener(focusListener_);
+}
+
+void GameController::OnFrame() {
+    auto* ui = GetWorld().Get<rb::UiModule>();
+    if (ui && ui->WasBackUnhandled()) TogglePause();
+}
+
+void GameController::OnFocusChanged(bool focused) {
+    if (!focused && !gameIsPaused) TogglePause();
+}
+
+void GameController::TogglePause() {
+    // The game-over panel is left only by its own buttons.
+    if (losePanel && losePanel->SelfActive()) return;
+    if (gameIsPaused) {
+        ResumeGame();
+    } else {
+        PauseGame();
+    }
 }
 
 void GameController::CheckController() {

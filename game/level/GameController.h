@@ -41,6 +41,7 @@ class GameController : public rb::Component {
     static inline int32_t lifeCounter = 4;
     int32_t player_index = 0;
     int32_t vfx_index = 0;
+    int focusListener_ = 0;
 
     static constexpr float kRespawnDelay = 1.5f;
     static constexpr int32_t kLives = 4;
@@ -51,6 +52,8 @@ class GameController : public rb::Component {
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    /** Escape, B or Back that no button took pauses or resumes. */
+    void OnFrame() override;
 
     /** The ball died: schedules one more RestartLevel 1.5 s of game time later. */
     void LevelOver();
@@ -72,6 +75,9 @@ class GameController : public rb::Component {
 
   private:
     level::BallRoster Roster() const;
+    /** Losing the window's focus pauses, so play goes on only when the player resumes. */
+    void OnFocusChanged(bool focused);
+    void TogglePause();
     void ShowLives();
     rb::Vec3 RespawnPoint() const;
     void CancelPendingRespawns();

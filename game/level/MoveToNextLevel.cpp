@@ -1,6 +1,8 @@
 #include "game/level/MoveToNextLevel.h"
 
+#include "engine/ads/AdService.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Progress.h"
 #include "game/core/SceneFaderAnimation.h"
@@ -20,4 +22,6 @@ void MoveToNextLevel::OnTriggerEnter(rb::Collider& other) {
     // The lives are left alone: they carry over into the next level.
     if (auto* fader = Persistent<SceneFaderAnimation>()) fader->LoadLevelIndex(nextSenceLoad);
     Progress::RaiseLevelAt(Prefs(), nextSenceLoad);
+    // The ad service paces its interstitials by finished levels.
+    if (auto* ads = GetWorld().Get<rb::AdService>()) ads->NoteLevelFinished();
 }

@@ -50,6 +50,7 @@ TEST_F(LocalAdServiceTest, AdsBecomeReadyAfterALoadFollowingInitialisation) {
     EXPECT_FALSE(ads->IsRewardedReady());
     Run(0.6);
     EXPECT_TRUE(ads->IsRewardedReady());
+    ads->NoteLevelFinished();
     EXPECT_TRUE(ads->IsInterstitialReady());
 }
 
@@ -75,16 +76,34 @@ TEST_F(LocalAdServiceTest, RewardedClosedAfterItsEndCompletesAndBeforeItSkips) {
     EXPECT_EQ(listener->skipped, 1);
 }
 
-TEST_F(LocalAdServiceTest, InterstitialsAreSpacedByTheFrequencyCap) {
+TEST(LocalAdSettingsTest, HouseInterstitialsAreFairByDefault) {
+    LocalAdSettings defaults;
+    EXPECT_LE(defaults.interstitialCloseAfter, 5.0f);
+    EXPECT_GE(defaults.interstitialCap, 90.0f);
+}
+
+TEST_F(LocalAdServiceTest, InterstitialsFollowOnlyAFinishedLevelAndTheFrequencyCap) {
     ads->Initialize();
     Run(1.1);
+    // The session's first level starts: nothing finished yet.
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    ads->ShowInterstitial();  // without a yes nothing shows
+    EXPECT_EQ(ads->CurrentlyShowing(), LocalAdService::Showing::None);
+    ads->NoteLevelFinished();
+    EXPECT_TRUE(ads->IsInterstitialReady());
     ads->ShowInterstitial();
     EXPECT_EQ(ads->CurrentlyShowing(), LocalAdService::Showing::Interstitial);
     Run(2.1);
     ads->Close();
-    Run(5);
+    EXPECT_EQ(ads->CurrentlyShowing(), LocalAdService::Showing::None);
+    // A restart asks again: no finish since the last question.
     EXPECT_FALSE(ads->IsInterstitialReady());
-    Run(55);
+    // A finish within the cap: the next start hears no, and so does a restart after the cap.
+    ads->NoteLevelFinished();
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    Run(60);
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    ads->NoteLevelFinished();
     EXPECT_TRUE(ads->IsInterstitialReady());
 }
 
