@@ -29,7 +29,7 @@ expect_line() {
   [ "$(printf '%s\n' "$out" | grep -cF "$want")" -eq 1 ] || fail "$* repeated its message: $out"
 }
 expect_line 2 'rollball: --data-dir needs a folder name, got an empty one' --headless --data-dir ""
-expect_line 1 'scene 9999: no such build index' --headless --data-dir "$data" --scene 9999 --frames 1
+expect_line 1 '[rollball] scene 9999: no such build index' --headless --data-dir "$data" --scene 9999 --frames 1
 expect_line 1 'rollball: scene 4294967299: no such build index' --headless --data-dir "$data" --scene 4294967299 --frames 1
 expect_line 2 "scenario $data: is a folder, not a script" --headless --data-dir "$data" --scenario "$data"
 
