@@ -27,6 +27,7 @@
 #include "game/shop/MagicController.h"
 #include "game/shop/MagicPreviewController.h"
 #include "game/shop/MagicPreviewScenes.h"
+#include "game/shop/NoAdNotice.h"
 
 namespace {
 
@@ -387,6 +388,29 @@ TEST_F(MagicShopTest, BackButtonsFadeByName) {
         for (int i = 0; i < 90; ++i) world.Frame(kFrame);
         EXPECT_EQ(scenes->ActiveSceneName(), c.scene);
     }
+}
+
+TEST_F(MagicShopTest, NoAdNoticeSpeaksOnlyWhenNoAdIsReady) {
+    EXPECT_EQ(scenes->LoadSceneNow(64), "");
+    SceneObject& root = world.CreateStaged("Notice");
+    SceneObject& toast = world.CreateStaged("Toast", &root);
+    toast.SetActive(false);
+    auto& n = root.AddComponent<NoAdNotice>();
+    n.notice.Reset(&toast);
+    n.showSeconds = 1;
+    world.Adopt({&root});
+    ads->rewardedReady = true;
+    n.CheckRewardedReady();
+    EXPECT_FALSE(toast.SelfActive()) << "an ad is ready: it speaks for itself";
+    ads->rewardedReady = false;
+    n.CheckRewardedReady();
+    EXPECT_TRUE(toast.SelfActive());
+    for (int i = 0; i < 45; ++i) world.Frame(kFrame);
+    n.CheckRewardedReady();  // a second press starts the full time again
+    for (int i = 0; i < 45; ++i) world.Frame(kFrame);
+    EXPECT_TRUE(toast.SelfActive());
+    for (int i = 0; i < 20; ++i) world.Frame(kFrame);
+    EXPECT_FALSE(toast.SelfActive());
 }
 
 }  // namespace
