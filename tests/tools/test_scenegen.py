@@ -42,6 +42,12 @@ class CourseErrors(unittest.TestCase):
             (changed(finish=None), "level 7: no finish"),
             (changed(line=None), 'level 7: no "line"'),
             (changed(turets=[]), 'level 7: unknown key "turets"'),
+            (changed(floors=[{"rect": [0, 0, 1, 1], "look": "mint", "tpo": 1}]), 'level 7: floor 1: unknown key "tpo"'),
+            (changed(floors=[GOOD["floors"][0], {"rect": [0, 0, 1, 1]}]), 'level 7: floor 2: no "look"'),
+            (changed(floors=[{"rect": [0, 0, 1, 1], "look": "mnt"}]),
+             'level 7: floor 1: unknown look "mnt" (one of mint, peach, lemon, pink, sky, lilac, cream)'),
+            (changed(floors=[{"rect": [0, 0, 1.5, 1], "look": "mint", "holes": []}]),
+             "level 7: floor 1: a floor with holes has whole-number corners"),
         ]
         for desc, message in cases:
             with self.subTest(message=message):

@@ -18,9 +18,11 @@ import re
 
 from . import discover
 from .metrics import BALL_RADIUS, BALL_SPEED
+from .palette import PASTELS
 
 FOLDER = "tools/levels"
 CORE = ("about", "start", "floors", "line", "finish")
+FLOOR_KEYS = ("rect", "look", "top", "holes")
 STEP = 0.05     # the racing line is checked every STEP units
 SLIP = 0.12     # room for the small slip of a turn
 CLEARANCE = BALL_RADIUS + 0.2  # how close the racing line may pass a hazard
@@ -66,6 +68,8 @@ class Course:
         self.desc = desc
         self.modules = elements() if modules is None else modules
         self.check_keys()
+        for k, f in enumerate(desc["floors"], 1):
+            self.check_floor(k, f)
         self.start = tuple(desc["start"])
         self.floors = [cell for f in desc["floors"] for cell in floor_cells(f)]
         self.line = [self.start] + [tuple(p) for p in desc["line"]]
@@ -85,6 +89,18 @@ class Course:
                 self.fail('no "%s"', key)
         if "finish" not in self.desc:
             self.fail("no finish")
+
+    def check_floor(self, k, f):
+        for key in f:
+            if key not in FLOOR_KEYS:
+                self.fail('floor %d: unknown key "%s"', k, key)
+        for key in ("rect", "look"):
+            if key not in f:
+                self.fail('floor %d: no "%s"', k, key)
+        if f["look"] not in PASTELS:
+            self.fail('floor %d: unknown look "%s" (one of %s)', k, f["look"], ", ".join(PASTELS))
+        if "holes" in f and not all(isinstance(c, int) for c in f["rect"]):
+            self.fail("floor %d: a floor with holes has whole-number corners", k)
 
     def value(self, module):
         """What the description gives an element module (its DEFAULT when the key is absent)."""

@@ -5,11 +5,9 @@ from .palette import ACCENT, pastel
 from .ui import canvas
 
 
-def menu_scene(controller, ui_children, extra=None, menu=None):
-    """A menu scene: menu holds the Menu object's components (default: controller alone)."""
-    objects = [{"prefab": "menu/backdrop"}, obj("Menu", *(menu or [controller]))] + (extra or [])
-    objects.append(canvas("UI", ui_children))
-    return {"objects": objects}
+def menu_scene(components, ui_children):
+    """A menu scene: the backdrop, the object Menu with the screen's components, the canvas UI."""
+    return {"objects": [{"prefab": "menu/backdrop"}, obj("Menu", *components), canvas("UI", ui_children)]}
 
 
 def block(name, pos, scale, color, rot=(0, 0, 0)):

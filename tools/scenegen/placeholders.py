@@ -43,4 +43,4 @@ def placeholder(name):
                    pos=(0, 130), size=(520, 150), font=60),
         ]),
     ]
-    return menu_scene({"type": "BackToMenu"}, ui)
+    return menu_scene([{"type": "BackToMenu"}], ui)

@@ -44,7 +44,7 @@ def level_selection():
                children=[cell(n) for n in range(1, LEVELS + 1)])
     ui = [title("Choose a level"), back_button([call("Menu", "ChooseLevels", "BackToMenu")]), grid]
     locks = ["UI/Grid/L%d/Lock" % n for n in range(1, LEVELS + 1)]
-    return menu_scene({"type": "ChooseLevels", "lockLevels": locks}, ui)
+    return menu_scene([{"type": "ChooseLevels", "lockLevels": locks}], ui)
 
 
 def scenes(catalogue):

@@ -26,8 +26,7 @@ def buttons():
 def main_menu():
     tagline = label("Tagline", "roll, jump and collect across 47 sky courses", 44, MUTED,
                     anchor=(0.5, 1), pos=(0, -368), box=(1400, 70))
-    return menu_scene(None, [logo(), tagline] + buttons(),
-                      menu=[{"type": "MainMenuController"}, {"type": "RemoveADS"}])
+    return menu_scene([{"type": "MainMenuController"}, {"type": "RemoveADS"}], [logo(), tagline] + buttons())
 
 
 def scenes(catalogue):

@@ -41,7 +41,7 @@ def settings():
     ]
     menu = [{"type": "ControllController"}, {"type": "BackToMenu"},
             {"type": "SavedControlDisplay", "leftMarker": "UI/LeftControl/Saved", "rightMarker": "UI/RightControl/Saved"}]
-    return menu_scene(None, ui, menu=menu)
+    return menu_scene(menu, ui)
 
 
 def scenes(catalogue):

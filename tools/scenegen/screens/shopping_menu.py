@@ -35,7 +35,7 @@ def shopping_menu():
         shop_card("Players", "Balls", "20 balls to collect", c("ChoosePlayer"), -320, balls_icon()),
         shop_card("Magics", "Trails", "3 magic trails", c("ChooseMagic"), 320, trails_icon()),
     ]
-    return menu_scene({"type": "ShoppingMenuController"}, ui)
+    return menu_scene([{"type": "ShoppingMenuController"}], ui)
 
 
 def scenes(catalogue):
