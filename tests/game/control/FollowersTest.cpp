@@ -11,21 +11,21 @@ const Vec3 kOffset{0, 1.5f, -2};
 
 class FollowersTest : public LevelFixture {
   protected:
-    /** A follower of class T on its own object, over the level's balls. */
-    template <class T>
-    SceneObject& Follower(const Level& l, const std::string& name) {
-        SceneObject& obj = world.CreateStaged(name);
-        obj.AddComponent<T>().player = Refs(l.balls);
-        world.Adopt({&obj});
-        return obj;
+    /** The template's trails 1 (VFX_PlayerFollw) and 2 (VfxFollowPlayer) authored active. */
+    static LevelPlan WithTrails() {
+        LevelPlan plan;
+        plan.vfxAuthored = {true, true, false, false};
+        return plan;
     }
 };
 
 TEST_F(FollowersTest, CameraAndDeathFollowerStayPutWhileTheBallIsDeadAndJumpToItOnRespawn) {
-    Level l = StartLevel();
+    Level l = StartLevel(3, WithTrails());
     SceneObject& ball = *l.balls[0];
-    SceneObject& trail = Follower<VFX_PlayerFollw>(l, "Trail");
-    SceneObject& anyway = Follower<VfxFollowPlayer>(l, "AlwaysTrail");
+    SceneObject& trail = *l.vfxs[0];
+    ASSERT_NE(trail.GetComponent<VFX_PlayerFollw>(), nullptr);
+    SceneObject& anyway = *l.vfxs[1];
+    ASSERT_NE(anyway.GetComponent<VfxFollowPlayer>(), nullptr);
     TeleportAndStep(ball, {1, 0.25f, 1});
     world.Frame(kStep);
     ExpectNear(l.camera->Position(), ball.Position() + kOffset);
@@ -65,9 +65,9 @@ TEST_F(FollowersTest, FollowersTakeTheBallInUseReadOnceWhenCreated) {
 }
 
 TEST_F(FollowersTest, TheTrailSharesTheBallsParentKeepingItsPlace) {
-    Level l = StartLevel();
+    Level l = StartLevel(3, WithTrails());
     SceneObject& ball = *l.balls[0];
-    SceneObject& trail = Follower<VFX_PlayerFollw>(l, "Trail");
+    SceneObject& trail = *l.vfxs[0];
     world.Frame(kStep);
     EXPECT_EQ(trail.Parent(), ball.Parent());
 
@@ -88,10 +88,10 @@ TEST_F(FollowersTest, TheTrailSharesTheBallsParentKeepingItsPlace) {
 }
 
 TEST_F(FollowersTest, ChangeCameraViewOnlyReactsToThePlayer) {
-    Level l = StartLevel();
-    SceneObject& zone = Trigger("CloserView", {0, 0.5f, 3}, {1, 1, 1});
-    zone.AddComponent<ChangeCameraView>();
-    world.Adopt({&zone});
+    LevelPlan plan;
+    plan.objects = {Instance("level/camera_zone", "CloserView", {0, 0.5f, 3})};
+    Level l = StartLevel(3, plan);
+    SceneObject& zone = *world.FindPath("CloserView");
     auto* camera = l.camera->GetComponent<CameraFollow>();
 
     SceneObject& stranger = Stranger({3, 0.5f, 3});

@@ -57,22 +57,23 @@ TEST_F(CoinsAndGemsTest, AnyBodyCollectsACoinAndTwoBodiesInOneStepCollectItOnce)
 }
 
 TEST_F(CoinsAndGemsTest, AGemPlaysOpensTheDoorEffectAndIsDestroyed) {
-    Level l = StartLevel();
-    SceneObject& door = world.CreateStaged("DoorFx");
-    door.SetActive(false);
-    auto& doorFx = door.AddComponent<rb::ParticleEffect>();
-    SceneObject& gem = Trigger("Gem", {2, 0.3f, 0}, {0.4f, 0.4f, 0.4f});
-    auto& collision = gem.AddComponent<GemCollision>();
-    collision.gemSounds.Reset(&Sound(gem, "bounce"));
-    collision.openDoorFX.Reset(&doorFx);
-    world.Adopt({&door, &gem});
-    Ref<SceneObject> gemRef(&gem);
+    LevelPlan plan;
+    plan.objects = {Instance("level/gem", "Gem", {2, 0.3f, 0},
+                             R"("set": {"GemCollision.gemSounds": "Rig/Sounds/Gem",)"
+                             R"( "GemCollision.openDoorFX": "GemDoor"})"),
+                    Instance("level/gem_door", "GemDoor", {2, 0, 2})};
+    Level l = StartLevel(3, plan);
+    SceneObject& door = *world.FindPath("GemDoor");
+    ASSERT_FALSE(door.SelfActive());
+    Ref<SceneObject> gemRef(world.FindPath("Gem"));
+    const std::string clip =
+        world.FindPath("Rig/Sounds/Gem")->GetComponent<rb::AudioSource>()->clip;
 
     SceneObject& stranger = Stranger({5, 0.3f, 5});
     rb::Teleport(stranger, {2, 0.3f, 0});
     TeleportAndStep(*l.balls[0], {2, 0.3f, 0});
     EXPECT_TRUE(door.SelfActive());
-    EXPECT_EQ(Plays("bounce"), 1) << "two bodies, one pickup";
+    EXPECT_EQ(Plays(clip), 1) << "two bodies, one pickup";
     EXPECT_FALSE(gemRef) << "destroyed, not deactivated";
 }
 

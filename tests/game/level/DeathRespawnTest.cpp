@@ -121,10 +121,10 @@ TEST_F(DeathRespawnTest, WhilePausedTheRespawnDelayStandsStill) {
 }
 
 TEST_F(DeathRespawnTest, TwoHazardsEnteredInOneStepCostOneLife) {
-    Level l = StartLevel();
-    SceneObject& second = Trigger("SecondRedArea", kHazard, {1.2f, 1.2f, 1.2f});
-    second.SetTag("RedArea");
-    world.Adopt({&second});
+    LevelPlan plan;
+    plan.objects = {
+        Instance("level/red_area", "SecondRedArea", kHazard, R"("scale": [1.2, 1.2, 1.2])")};
+    Level l = StartLevel(3, plan);
     Die(*l.balls[0]);
     EXPECT_EQ(world.PendingCallCount(), 1u);
     Seconds(2);

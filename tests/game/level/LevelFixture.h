@@ -1,7 +1,9 @@
 #pragma once
-// A level built in code on a world with the modules a level scene needs (input, physics,
-// animators, null audio, scripted ads, scenes over a small catalogue of empty scenes), the
-// persistent loader, fader and ads manager, and a recording of the debug log.
+// A level loaded through the scene loader from the real level template (the "level/rig" prefab
+// of assets/prefabs/level/) and the real element prefabs, on a world with the modules a level
+// scene needs (input, physics, animators, null audio, scripted ads, scenes over a small
+// catalogue of empty scenes), the persistent loader, fader and ads manager, and a recording of
+// the debug log.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/AssetRoot.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneParser.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -73,13 +78,21 @@ class ActivityProbe : public rb::Component {
     int pendingAtDisable = -1;
 };
 
-/** A catalogue of empty scenes under a temporary asset root: 3, 4, 5, 49, 50 and "MainMenu". */
+/**
+ * A temporary asset root that shares the real prefabs, fonts and sounds, with a catalogue of
+ * empty scenes: 3, 4, 5, 49, 50 and "MainMenu".
+ */
 class TempAssets {
   public:
     TempAssets() {
         root_ = std::filesystem::temp_directory_path() /
                 ("rollball-level-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(root_ / "scenes");
+        std::filesystem::path real = std::filesystem::path(ROLLBALL_SOURCE_DIR) / "assets";
+        for (const auto& entry : std::filesystem::directory_iterator(real))
+            if (entry.path().filename() != "scenes")
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          root_ / entry.path().filename());
         std::ofstream catalogue(root_ / "scenes" / "catalogue.json");
         catalogue << R"({"scenes": [)";
         for (int index : {3, 4, 5, 49, 50}) {
@@ -97,11 +110,17 @@ class TempAssets {
     void WriteScene(int index, const std::string& json) const {
         std::ofstream(root_ / "scenes" / ("scene" + std::to_string(index) + ".json")) << json;
     }
+    /** Writes a scene file outside the catalogue; returns its path. */
+    std::string WriteFile(const std::string& name, const std::string& json) const {
+        std::filesystem::path path = root_ / "scenes" / name;
+        std::ofstream(path) << json;
+        return path.string();
+    }
 
     ~TempAssets() {
         rb::SetAssetRoot("");
         std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        std::filesystem::remove_all(root_, ec);  // removes the links, not what they point to
     }
 
   private:
@@ -128,6 +147,7 @@ struct Level {
     std::vector<SceneObject*> checkPointList;
     std::vector<SceneObject*> checkPointFx;
     SceneObject* redArea = nullptr;
+    /** The finish's goal, which carries MoveToNextLevel inside the "WinArea" zone. */
     SceneObject* finish = nullptr;
     std::vector<SceneObject*> coins;
     SceneObject* camera = nullptr;
@@ -135,20 +155,53 @@ struct Level {
     rb::ParticleEffect* dieEffect = nullptr;
 };
 
-/** What the level is built with; the defaults are a plain level. */
+/**
+ * What the test authors beyond the template before the level comes alive; the defaults are a
+ * plain level.
+ */
 struct LevelPlan {
     std::vector<bool> vfxAuthored{false, false, false, false};
     std::vector<Vec3> checkPoints;
     std::vector<Vec3> coins;
     bool gameIsPaused = false;
     bool pausePanelAuthored = true;
+    /** Every ball authored active (the template has only ball 1 active). */
+    bool allBallsActive = false;
+    /**
+     * Further objects of the level as scene entries (Instance writes one), e.g. elements under
+     * test; their references resolve from the level's top, so "Rig/Sounds/Gem" names a sound.
+     */
+    std::vector<std::string> objects;
 };
+
+inline void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+/** Places of the level template (assets/prefabs/level/rig.json) that test levels refer to. */
+inline constexpr const char* kRig = "Rig";
+inline constexpr const char* kCoinLabel = "HUD/TopBar/Coins/Value";
+
+/** One prefab instance of a scene file: {"prefab": ..., "name": ..., "position": ...}. */
+inline std::string Instance(const std::string& prefab, const std::string& name, Vec3 p,
+                            const std::string& more = "") {
+    std::ostringstream out;
+    out << R"({"prefab": ")" << prefab << R"(", "name": ")" << name << R"(", "position": [)" << p.x
+        << ", " << p.y << ", " << p.z << "]" << (more.empty() ? "" : ", " + more) << "}";
+    return out.str();
+}
 
 class LevelFixture : public ::testing::Test {
   protected:
     static constexpr float kStep = rb::Time::kPhysicsStep;
+    /** Where the template's start point and balls stand: resting on the floor. */
     static inline const Vec3 kStart{0, 0.25f, 0};
+    /** The template's balls stand 0.3 above its origin, a little above its tiles. */
+    static inline const Vec3 kRigAt = kStart - Vec3(0, 0.3f, 0);
     static inline const Vec3 kHazard{4, 0.5f, 0};
+    /** Inside the finish's goal (the prefab's triggers stand on its position). */
     static inline const Vec3 kFinish{-4, 0.5f, 0};
 
     LevelFixture() : world(rb::MakeMemoryPrefStore()) {
@@ -184,14 +237,6 @@ class LevelFixture : public ::testing::Test {
         ActivityProbe::journal = nullptr;
     }
 
-    static void ResetProcessValues() {
-        GameController::lifeCounter = 4;
-        GameController::s.clear();
-        PlayerCollisions::isDie = false;
-        CoinsCollisions::tCoin = 0;
-        CoinsCollisions::vCoin = 0;
-    }
-
     rb::PrefStore& Prefs() { return world.Prefs(); }
 
     /** The start-up scene's persistent components, as every level expects them. */
@@ -220,130 +265,124 @@ class LevelFixture : public ::testing::Test {
         return level;
     }
 
+    /**
+     * Reads and builds the test level with the scene loader, lets the plan author what the
+     * template leaves open, then brings it alive.
+     */
     Level BuildLevel(const LevelPlan& plan) {
-        Level l;
-        std::vector<SceneObject*> roots;
-        auto root = [&](const std::string& name) -> SceneObject& {
-            SceneObject& obj = world.CreateStaged(name);
-            roots.push_back(&obj);
-            return obj;
-        };
-
-        SceneObject& floor = root("Floor");
-        floor.SetPosition({0, -0.5f, 0});
-        floor.AddComponent<rb::BoxCollider>().size = {40, 1, 40};
-
-        // Balls first, as a level scene has them: their components are created, then the
-        // controller leaves only the one in use active.
-        // The burst lives outside the balls: a ball's own children go dark with it.
-        auto& dieEffect = root("DieEffect").AddComponent<rb::ParticleEffect>();
-        dieEffect.playOnEnable = false;
-        l.dieEffect = &dieEffect;
-        SceneObject& ballGroup = root("Balls");
-        for (int i = 0; i < 20; ++i) {
-            SceneObject& ball = world.CreateStaged("Ball" + std::to_string(i + 1), &ballGroup);
-            ball.SetTag("Player");
-            ball.SetPosition(kStart);
-            ball.AddComponent<rb::SphereCollider>().radius = 0.25f;
-            auto& body = ball.AddComponent<rb::PhysicsBody>();
-            auto& collisions = ball.AddComponent<PlayerCollisions>();
-            collisions.rb.Reset(&body);
-            collisions.dieSound.Reset(&Sound(ball, "death"));
-            collisions.winSounds.Reset(&Sound(ball, "win"));
-            collisions.dieEffect.Reset(&dieEffect);
-            ball.AddComponent<MobileMovement>().rb.Reset(&body);
-            ball.AddComponent<ActivityProbe>();
-            l.balls.push_back(&ball);
-        }
-
-        SceneObject& trails = root("Trails");
-        for (int i = 0; i < 4; ++i) {
-            SceneObject& vfx = world.CreateStaged("Trail" + std::to_string(i + 1), &trails);
-            vfx.SetActive(plan.vfxAuthored[static_cast<size_t>(i)]);
-            l.vfxs.push_back(&vfx);
-        }
-
-        SceneObject& controls = root("Controls");
-        auto group = [&](const std::string& name, rb::Joystick*& stick) -> SceneObject& {
-            SceneObject& obj = world.CreateStaged(name, &controls);
-            stick = &world.CreateStaged(name + "Joystick", &obj).AddComponent<rb::Joystick>();
-            stick->useDevices = false;
-            return obj;
-        };
-        // The left group comes first in the scene, so a search that ignored activity would take it.
-        l.leftCo = &group("LeftControls", l.leftStick);
-        l.rightCo = &group("RightControls", l.rightStick);
-
-        SceneObject& hud = root("HUD");
-        l.pausePanel = &world.CreateStaged("PausePanel", &hud);
-        l.pausePanel->SetActive(plan.pausePanelAuthored);
-        l.losePanel = &world.CreateStaged("LosePanel", &hud);
-        l.losePanel->SetActive(false);
-        l.lifeText = &world.CreateStaged("Lives", &hud).AddComponent<rb::Text>();
-        l.videoText = &world.CreateStaged("VideoCounter", &hud).AddComponent<rb::Text>();
-        l.coinLabel = &world.CreateStaged("Coins", &hud).AddComponent<rb::Text>();
-        l.coinLabel->text = "authored";
-
-        l.startPoint = &root("StartPoint");
-        l.startPoint->SetPosition(kStart);
-
-        l.checkPoints = &root("CheckPoints");
-        l.checkPoints->AddComponent<CheckPointManager>();
-        for (size_t i = 0; i < plan.checkPoints.size(); ++i) {
-            std::string name = "CheckPoint" + std::to_string(i + 1);
-            // Nested one level down: the manager is found on the nearest ancestor.
-            SceneObject& holder = world.CreateStaged(name + "Holder", l.checkPoints);
-            SceneObject& cp = Trigger(name, plan.checkPoints[i], {1, 1, 1}, &holder);
-            auto& checkPoint = cp.AddComponent<CheckPoint>();
-            checkPoint.checkPointSound.Reset(&Sound(cp, "checkpoint"));
-            SceneObject& fx = world.CreateStaged(name + "Fx", l.checkPoints);
-            fx.SetActive(false);
-            checkPoint.checkPointFx.Reset(&fx);
-            l.checkPointList.push_back(&cp);
-            l.checkPointFx.push_back(&fx);
-        }
-
-        l.redArea = &Trigger("RedArea", kHazard, {1, 1, 1});
-        roots.push_back(l.redArea);
-        l.redArea->SetTag("RedArea");
-
-        l.finish = &Trigger("Finish", kFinish, {1, 1, 1});
-        roots.push_back(l.finish);
-        l.finish->SetTag("WinArea");
-        l.finish->AddComponent<MoveToNextLevel>();
-
-        SceneObject& coinGroup = root("CoinGroup");
-        for (size_t i = 0; i < plan.coins.size(); ++i) {
-            SceneObject& coin = Trigger("Coin" + std::to_string(i + 1), plan.coins[i],
-                                        {0.4f, 0.4f, 0.4f}, &coinGroup);
-            auto& c = coin.AddComponent<CoinsCollisions>();
-            c.coinsSounds.Reset(&Sound(coin, "coin"));
-            c.coins.Reset(l.coinLabel);
-            l.coins.push_back(&coin);
-        }
-
-        l.camera = &root("Camera");
-        l.camera->AddComponent<CameraFollow>().player = Refs(l.balls);
-        l.dieFollower = &root("DieFollower");
-        l.dieFollower->AddComponent<DieFollowPlayer>().player = Refs(l.balls);
-
-        SceneObject& game = root("GameController");
-        auto& gc = game.AddComponent<GameController>();
-        gc.rightCo.Reset(l.rightCo);
-        gc.LeftCo.Reset(l.leftCo);
-        gc.gameIsPaused = plan.gameIsPaused;
-        gc.pausePanel.Reset(l.pausePanel);
-        gc.videoCounter.Reset(l.videoText);
-        gc.gameOverSound.Reset(&Sound(game, "gameover"));
-        gc.startPoint.Reset(l.startPoint);
-        gc.players = Refs(l.balls);
-        gc.vfxs = Refs(l.vfxs);
-        gc.losePanel.Reset(l.losePanel);
-        gc.lifeText.Reset(l.lifeText);
-        l.controller = &gc;
-
-        world.Adopt(roots);
+        std::string path = assets.WriteFile("test_level.json", LevelScene(plan));
+        rb::SceneDescription desc = rb::SceneParser(rb::AssetRoot()).ParseSceneFile(path, "test");
+        std::vector<const rb::ObjectDesc*> roots;
+        for (const auto& root : desc.roots) roots.push_back(&root);
+        std::vector<SceneObject*> built;
+        EXPECT_EQ(rb::SceneBuilder(world, "scene test").Build(roots, built), "");
+        Level l = Collect(built);
+        ExpectNear(l.startPoint->Position(), kStart);
+        Author(l, plan);
+        world.Adopt(built);
         return l;
+    }
+
+    /** The test level: the template, a floor, a hazard, the finish, checkpoints and coins. */
+    static std::string LevelScene(const LevelPlan& plan) {
+        std::ostringstream f;
+        f << R"({"objects": [)" << Instance("level/rig", kRig, kRigAt) << ",\n"
+          << Instance("level/tile", "Floor", {0, -0.5f, 0}, R"("scale": [40, 1, 40])") << ",\n"
+          << Instance("level/red_area", "RedArea", kHazard) << ",\n"
+          << Instance("level/finish", "Finish", kFinish - Vec3(0, 0.5f, 0)) << ",\n"
+          << Instance("level/checkpoint_manager", "CheckPoints", {0, 0, 0},
+                      R"("children": [)" + CheckPoints(plan.checkPoints) + "]")
+          << ",\n"
+          << R"({"name": "CoinGroup", "children": [)" << Coins(plan.coins) << "]}";
+        for (const std::string& entry : plan.objects) f << ",\n" << entry;
+        f << "]}";
+        return f.str();
+    }
+
+    static std::string CheckPointName(size_t number) {
+        return "CheckPoint" + std::to_string(number);
+    }
+
+    /**
+     * Checkpoint n sits in "CheckPoint<n>" (the manager is found on the nearest ancestor) and
+     * its effect beside it, "CheckPoint<n>Fx".
+     */
+    static std::string CheckPoints(const std::vector<Vec3>& places) {
+        std::string out;
+        for (size_t i = 0; i < places.size(); ++i) {
+            std::string name = CheckPointName(i + 1);
+            std::string set = R"("set": {"CheckPoint.checkPointSound": "Rig/Sounds/Checkpoint",)"
+                              R"( "CheckPoint.checkPointFx": "CheckPoints/)" +
+                              name + R"(Fx"})";
+            out += (i ? ", " : "") + std::string(R"({"name": ")") + name + R"(", "children": [)" +
+                   Instance("level/checkpoint", name, places[i], set) + "]}, " +
+                   Instance("level/checkpoint_reached", name + "Fx", places[i]);
+        }
+        return out;
+    }
+
+    static std::string Coins(const std::vector<Vec3>& places) {
+        std::string set = R"("set": {"CoinsCollisions.coinsSounds": "Rig/Sounds/Coin",)"
+                          R"( "CoinsCollisions.coins": "Rig/)" +
+                          std::string(kCoinLabel) + R"("})";
+        std::string out;
+        for (size_t i = 0; i < places.size(); ++i)
+            out += (i ? ", " : "") +
+                   Instance("level/coin", "Coin" + std::to_string(i + 1), places[i], set);
+        return out;
+    }
+
+    /** The level's parts, found the way its components reach them. */
+    static Level Collect(const std::vector<SceneObject*>& built) {
+        Level l;
+        auto root = [&](const std::string& name) {
+            for (auto* obj : built)
+                if (obj->Name() == name) return obj;
+            ADD_FAILURE() << "no " << name << " in the test level";
+            return built.front();
+        };
+        SceneObject* rig = root(kRig);
+        l.controller = rig->GetComponentInChildren<GameController>(true);
+        GameController& gc = *l.controller;
+        l.rightCo = gc.rightCo.Get();
+        l.leftCo = gc.LeftCo.Get();
+        l.rightStick = l.rightCo->GetComponentInChildren<rb::Joystick>(true);
+        l.leftStick = l.leftCo->GetComponentInChildren<rb::Joystick>(true);
+        l.pausePanel = gc.pausePanel.Get();
+        l.losePanel = gc.losePanel.Get();
+        l.lifeText = gc.lifeText.Get();
+        l.videoText = gc.videoCounter.Get();
+        l.coinLabel = rig->FindChild(kCoinLabel)->GetComponent<rb::Text>();
+        l.startPoint = gc.startPoint.Get();
+        for (auto& ball : gc.players) l.balls.push_back(ball.Get());
+        for (auto& vfx : gc.vfxs) l.vfxs.push_back(vfx.Get());
+        l.checkPoints = root("CheckPoints");
+        for (size_t i = 1; auto* cp = l.checkPoints->FindChild(CheckPointName(i)); ++i) {
+            l.checkPointList.push_back(cp->FindChild(CheckPointName(i)));
+            l.checkPointFx.push_back(l.checkPoints->FindChild(CheckPointName(i) + "Fx"));
+        }
+        l.redArea = root("RedArea");
+        l.finish = &root("Finish")->GetComponentInChildren<MoveToNextLevel>(true)->Object();
+        for (auto* coin : root("CoinGroup")->Children()) l.coins.push_back(coin);
+        l.camera = &rig->GetComponentInChildren<CameraFollow>(true)->Object();
+        l.dieFollower = &rig->GetComponentInChildren<DieFollowPlayer>(true)->Object();
+        l.dieEffect = l.balls[0]->GetComponent<PlayerCollisions>()->dieEffect.Get();
+        return l;
+    }
+
+    /** What the plan authors: activity of balls, trails and the pause panel, a probe per ball. */
+    static void Author(const Level& l, const LevelPlan& plan) {
+        for (auto* ball : l.balls) {
+            ball->AddComponent<ActivityProbe>();
+            if (plan.allBallsActive) ball->SetActive(true);
+        }
+        for (size_t i = 0; i < l.vfxs.size(); ++i) l.vfxs[i]->SetActive(plan.vfxAuthored[i]);
+        l.pausePanel->SetActive(plan.pausePanelAuthored);
+        l.controller->gameIsPaused = plan.gameIsPaused;
+        l.coinLabel->text = "authored";
+        // Tests drive the joysticks themselves, never the keyboard of the machine.
+        l.rightStick->useDevices = false;
+        l.leftStick->useDevices = false;
     }
 
     SceneObject& Trigger(const std::string& name, Vec3 position, Vec3 size,
@@ -354,19 +393,6 @@ class LevelFixture : public ::testing::Test {
         box.size = size;
         box.isTrigger = true;
         return obj;
-    }
-
-    rb::AudioSource& Sound(SceneObject& owner, const std::string& clip) {
-        SceneObject& obj = world.CreateStaged(clip + "Sound", &owner);
-        auto& source = obj.AddComponent<rb::AudioSource>();
-        source.clip = clip;
-        return source;
-    }
-
-    static std::vector<Ref<SceneObject>> Refs(const std::vector<SceneObject*>& objects) {
-        std::vector<Ref<SceneObject>> refs;
-        for (auto* obj : objects) refs.emplace_back(obj);
-        return refs;
     }
 
     /** A plain dynamic box without the "Player" tag (a projectile, an enemy). */
@@ -420,11 +446,5 @@ class LevelFixture : public ::testing::Test {
     std::vector<std::string> journal;
     int logSink = 0;
 };
-
-inline void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 }  // namespace leveltest

@@ -9,7 +9,9 @@ using LevelSetUpTest = LevelFixture;
 
 TEST_F(LevelSetUpTest, PlayerIndexSevenActivatesOnlyBallEightInAscendingOrder) {
     Prefs().SetInt("PLAYER_INDEX", 7);
-    Level l = StartLevel();
+    LevelPlan plan;
+    plan.allBallsActive = true;
+    Level l = StartLevel(3, plan);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(l.balls[static_cast<size_t>(i)]->SelfActive(), i == 7) << "ball " << i + 1;
     EXPECT_EQ(l.controller->player_index, 7);
@@ -18,17 +20,18 @@ TEST_F(LevelSetUpTest, PlayerIndexSevenActivatesOnlyBallEightInAscendingOrder) {
     for (auto& entry : journal)
         if (entry.rfind("off ", 0) == 0) offs.push_back(entry);
     ASSERT_EQ(offs.size(), 19u);
-    EXPECT_EQ(offs.front(), "off Ball1");
-    EXPECT_EQ(offs[7], "off Ball9");
+    EXPECT_EQ(offs.front(), "off Ball01");
+    EXPECT_EQ(offs[7], "off Ball09");
     EXPECT_EQ(offs.back(), "off Ball20");
     EXPECT_TRUE(Logged("7")) << "the index is logged alone";
 }
 
 TEST_F(LevelSetUpTest, PlayerIndexOutsideTheRosterLeavesTheBallsAsAuthored) {
     for (int index : {-1, 20}) {
-        ResetProcessValues();
         Prefs().SetInt("PLAYER_INDEX", index);
-        Level l = StartLevel();
+        LevelPlan plan;
+        plan.allBallsActive = true;
+        Level l = StartLevel(3, plan);
         EXPECT_EQ(ActiveBalls(l), 20) << index;
     }
 }
@@ -49,7 +52,6 @@ TEST_F(LevelSetUpTest, MagicIndexSelectsOneTrailOrLeavesThemAuthored) {
         {-1, authored},
     };
     for (const Case& c : cases) {
-        ResetProcessValues();
         Prefs().SetInt("MAGIC_INDEX", c.magicIndex);
         LevelPlan plan;
         plan.vfxAuthored = authored;
@@ -68,7 +70,6 @@ TEST_F(LevelSetUpTest, OnlyExactlyLeftPutsTheControlsOnTheLeft) {
     const Case cases[] = {{nullptr, false}, {"Right", false}, {"Left", true},  {"left", false},
                           {"right", false}, {"", false},      {"Left ", false}};
     for (const Case& c : cases) {
-        ResetProcessValues();
         std::string label = c.stored ? c.stored : "(absent)";
         if (c.stored) Prefs().SetString("CONTROL", c.stored);
         Level l = StartLevel();
