@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
+#include "engine/render/QualityAdapter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDir.h"
@@ -38,6 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60;
+/** Frames between looks at the saved quality setting (the settings screen may change it). */
+constexpr long kQualitySettingFrames = 30;
 
 double Now() {
     using namespace std::chrono;
@@ -125,7 +129,47 @@ bool App::Start(std::string& error) {
     if (config_.registerComponents) config_.registerComponents();
     AddModules();
     if (captureOnly_) world_->Get<Renderer>()->SetDrawing(false);
+    ApplyQuality(QualityChoice());
     return OpenFirstScenes(error);
+}
+
+bool App::Counted() const {
+    return options_.frames.has_value() || !options_.scenario.empty();
+}
+
+/** --quality, else the saved setting; counted runs (captures, checks) draw at high unless told. */
+std::string App::QualityChoice() const {
+    if (!options_.quality.empty()) return options_.quality;
+    if (Counted()) return QualityName(QualityLevel::High);
+    return world_->Prefs().GetString(kRenderQualityKey, "auto");
+}
+
+/** A named level is kept; "auto" (or anything else) starts from the device and adapts. */
+void App::ApplyQuality(const std::string& choice) {
+    qualityChoice_ = choice;
+    Renderer& renderer = *world_->Get<Renderer>();
+    std::optional<QualityLevel> fixed = ParseQualityLevel(choice);
+    QualityLevel level = fixed ? *fixed : InitialQualityFor(renderer.DeviceName());
+    adapter_.reset();
+    if (!fixed && window_ && !Counted()) adapter_ = std::make_unique<QualityAdapter>(level);
+    renderer.SetQuality(level);
+    if (window_)
+        Log::Write(std::string("render quality: ") + QualityName(level) +
+                   (fixed ? "" : " (auto on " + renderer.DeviceName() + ")"));
+}
+
+void App::FollowQuality(double now, double busy, double cpu) {
+    if (++framesRun_ % kQualitySettingFrames == 0 && options_.quality.empty() && !Counted()) {
+        std::string choice = world_->Prefs().GetString(kRenderQualityKey, "auto");
+        if (choice != qualityChoice_) ApplyQuality(choice);
+    }
+    if (!adapter_) return;
+    QualityLevel before = adapter_->Level();
+    adapter_->OnFrame(now, busy, cpu);
+    if (adapter_->Level() == before) return;
+    world_->Get<Renderer>()->SetQuality(adapter_->Level());
+    Log::Write(std::string("render quality: ") + QualityName(adapter_->Level()) + " (frames " +
+               (adapter_->Level() < before ? "missed 60 fps)" : "had room to spare)"));
 }
 
 bool App::OpenFirstScenes(std::string& error) {
@@ -133,7 +177,7 @@ bool App::OpenFirstScenes(std::string& error) {
     error = scenes.LoadSceneNow(0);
     startErrorLogged_ = !error.empty();
     if (!error.empty()) return false;
-    RunFrame();  // the persistent components are created and started
+    RunUnseenFrame();  // the persistent components are created and started
     const std::string& target = options_.scene.empty() ? config_.firstScene : options_.scene;
     long index = 0;
     auto [end, ec] = std::from_chars(target.data(), target.data() + target.size(), index);
@@ -148,11 +192,20 @@ bool App::OpenFirstScenes(std::string& error) {
     return error.empty();
 }
 
+void App::RunUnseenFrame() {
+    Renderer& renderer = *world_->Get<Renderer>();
+    bool drawing = renderer.IsDrawing();
+    renderer.SetDrawing(false);
+    world_->Frame(kHeadlessFrame);
+    renderer.SetDrawing(drawing);
+}
+
 void App::RunFrame() {
     World& world = *world_;
     double dt = kHeadlessFrame;
+    double now = 0;
     if (window_) {
-        double now = Now();
+        now = Now();
         // Counted runs (captures, screenshot checks) step fixed frames, so that frame N shows
         // the same moment however fast the machine draws.
         if (!options_.frames)
@@ -164,7 +217,12 @@ void App::RunFrame() {
         }
     }
     world.Frame(dt);
-    if (window_) window_->Swap();
+    if (!window_) return;
+    window_->Swap();
+    double end = Now();
+    double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    FollowQuality(end, end - now - window_->LastPaceWait(), cpu - lastCpuTime_);
+    lastCpuTime_ = cpu;
 }
 
 int App::RunScenario() {

@@ -7,6 +7,7 @@
 
 namespace rb {
 
+class QualityAdapter;
 class ScenarioRunner;
 class Window;
 class World;
@@ -38,6 +39,8 @@ class App {
 
     /** One frame: 1/60 s headless, the real time since the last frame otherwise. */
     void RunFrame();
+    /** The same without presenting it (the start-up scene's frame, which nobody sees). */
+    void RunUnseenFrame();
     World& GetWorld() { return *world_; }
 
   private:
@@ -47,7 +50,10 @@ class App {
     bool OpenFirstScenes(std::string& error);
     int RunScenario();
     void RunLoop();
-    void Pace();
+    bool Counted() const;
+    std::string QualityChoice() const;
+    void ApplyQuality(const std::string& choice);
+    void FollowQuality(double now, double busy, double cpu);
 
     Options options_;
     AppConfig config_;
@@ -57,6 +63,10 @@ class App {
     double lastFrameTime_ = 0;
     bool captureOnly_ = false;
     bool startErrorLogged_ = false;  // the failed start-up was logged, so it is not printed again
+    std::unique_ptr<QualityAdapter> adapter_;
+    std::string qualityChoice_;
+    long framesRun_ = 0;
+    double lastCpuTime_ = 0;
 };
 
 /** Parses the arguments and runs the application. */

@@ -35,6 +35,8 @@ std::string UsageText() {
            "  --autopilot           play the level given with --scene along its route\n"
            "  --ads always|never    fill of the built-in ad service\n"
            "  --size WxH            window size (default 1280x720)\n"
+           "  --quality low|medium|high|auto  rendering quality (default: the saved setting,\n"
+           "                        or auto; counted runs draw at high)\n"
            "  --help                show this text\n";
 }
 
@@ -83,6 +85,13 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.ads)) return false;
             if (out.ads != "always" && out.ads != "never") {
                 error = "--ads takes always or never, got \"" + out.ads + "\"";
+                return false;
+            }
+        } else if (arg == "--quality") {
+            if (!value(out.quality)) return false;
+            if (out.quality != "auto" && out.quality != "low" && out.quality != "medium" &&
+                out.quality != "high") {
+                error = "--quality takes low, medium, high or auto, got \"" + out.quality + "\"";
                 return false;
             }
         } else if (arg == "--size") {

@@ -15,7 +15,8 @@ struct Options {
     std::optional<long> frames;
     std::string scenario;
     std::string screenshot;
-    std::string ads;  // "", "always" or "never"
+    std::string ads;      // "", "always" or "never"
+    std::string quality;  // "", "auto", "low", "medium" or "high"
     int width = 1280;
     int height = 720;
 };

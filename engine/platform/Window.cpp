@@ -108,6 +108,7 @@ struct Window::Impl {
     double refreshHz = 60.0;
     Clock::time_point probeStart{};
     Clock::time_point lastSwap{};
+    double lastWait = 0;
 
     ~Impl() {
         if (context) SDL_GL_DeleteContext(context);
@@ -129,6 +130,8 @@ struct Window::Impl {
     }
 
     void StartVsync() {
+        // The offscreen driver has no display to wait for: it is always capped.
+        if (offscreen) return;
         vsyncRequested = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
         vsyncRequested = vsyncRequested && SDL_GL_GetSwapInterval() != 0;
         SDL_DisplayMode mode;
@@ -137,23 +140,31 @@ struct Window::Impl {
             refreshHz = mode.refresh_rate;
     }
 
-    /** Swaps that return far faster than the display refreshes mean vsync is ignored. */
+    /**
+     * Swaps that come at the display's rate mean vsync waits; far faster ones mean it is ignored.
+     * Slower ones tell nothing (frames that take longer to draw than a refresh, as on a software
+     * rasteriser), so the probe starts again and the cap stays on meanwhile.
+     */
     void ProbeVsync(Clock::time_point now) {
         if (!vsyncRequested || probeFrames > kVsyncProbeFrames) return;
         if (probeFrames == 0) probeStart = now;
         if (++probeFrames <= kVsyncProbeFrames) return;
         double period = std::chrono::duration<double>(now - probeStart).count() / kVsyncProbeFrames;
-        vsyncHonoured = period > 0.75 / refreshHz;
+        vsyncHonoured = period > 0.75 / refreshHz && period < 1.25 / refreshHz;
+        if (period >= 1.25 / refreshHz) probeFrames = 0;
     }
 
     void Pace() {
+        lastWait = 0;
         bool probing = vsyncRequested && probeFrames <= kVsyncProbeFrames;
         if (!pacing || vsyncHonoured || probing) return;
         auto frame = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / kCapFps));
         auto due = lastSwap + frame;
         auto now = Clock::now();
-        if (due > now) std::this_thread::sleep_until(due);
+        if (due <= now) return;
+        std::this_thread::sleep_until(due);
+        lastWait = std::chrono::duration<double>(Clock::now() - now).count();
     }
 };
 
@@ -207,6 +218,10 @@ void Window::Swap() {
     auto now = Clock::now();
     impl_->ProbeVsync(now);
     impl_->lastSwap = now;
+}
+
+double Window::LastPaceWait() const {
+    return impl_->lastWait;
 }
 
 glm::ivec2 Window::Size() const {

@@ -32,6 +32,8 @@ class Window {
      * overrides) it sleeps so that frames come at most 60 times a second unless pacing is off.
      */
     void Swap();
+    /** Seconds the last Swap slept for the 60 fps cap (0 under vsync or with pacing off). */
+    double LastPaceWait() const;
     /** Size in window units (what mouse and touch coordinates use). */
     glm::ivec2 Size() const;
     /** Size in framebuffer pixels (larger than Size on high-DPI screens). */

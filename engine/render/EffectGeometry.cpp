@@ -42,12 +42,16 @@ void AddLine(const LineRenderer& line, const Vec3& eye, std::vector<EffectVertex
     }
 }
 
-void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up,
+void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up, float density,
                   std::vector<EffectVertex>& out) {
     const Mat4* toWorld = fx.worldSpace ? nullptr : &fx.Object().LocalToWorld();
     static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     float shape = kParticleShape + static_cast<float>(glm::clamp(fx.shape, 0, 2));
+    float share = 1 - density;  // the first particle is always drawn
     for (const Particle& p : fx.Particles()) {
+        share += density;
+        if (share < 1) continue;
+        share -= 1;
         float size = fx.SizeAt(p) * 0.5f;
         if (size <= 0) continue;
         Color c = fx.ColorAt(p.age / p.lifetime);
@@ -60,18 +64,19 @@ void AddParticles(const ParticleEffect& fx, const Vec3& right, const Vec3& up,
 }
 }  // namespace
 
-void BuildEffects(const RenderRegistry& registry, FramePlan& plan) {
+void BuildEffects(const RenderRegistry& registry, FramePlan& plan, float density) {
+    density = glm::clamp(density, 0.05f, 1.0f);
     const Mat4& view = plan.globals.view;
     Vec3 right(view[0][0], view[1][0], view[2][0]);
     Vec3 up(view[0][1], view[1][1], view[2][1]);
     const Vec3& eye = plan.globals.cameraPosition;
     for (const LineRenderer* line : registry.lines) AddLine(*line, eye, plan.effects);
     for (const ParticleEffect* fx : registry.particles)
-        if (!fx->additive) AddParticles(*fx, right, up, plan.effects);
+        if (!fx->additive) AddParticles(*fx, right, up, density, plan.effects);
     plan.blendedEffectCount = static_cast<uint32_t>(plan.effects.size());
     for (const ParticleEffect* fx : registry.particles) {
         plan.stats.particles += static_cast<int>(fx->Particles().size());
-        if (fx->additive) AddParticles(*fx, right, up, plan.effects);
+        if (fx->additive) AddParticles(*fx, right, up, density, plan.effects);
     }
 }
 

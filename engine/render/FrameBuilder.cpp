@@ -63,7 +63,7 @@ void FrameBuilder::Build(World& world, const RenderRegistry& registry,
         SetUpCamera(*camera, g);
         SetUpLight(registry.lights.empty() ? nullptr : registry.lights.front(), *camera, g);
         BuildMeshes(registry, textures, plan);
-        BuildEffects(registry, plan);
+        BuildEffects(registry, plan, quality_.effectDensity);
     }
     BuildUi(ui, plan);
 
@@ -124,12 +124,15 @@ void FrameBuilder::SetUpLight(const DirectionalLight* light, const Camera& camer
     g.shadowSoftness = std::max(light->shadowSoftness, 0.0f);
     if (!g.shadows) return;
 
-    // The shadowed area is a sphere ahead of the camera; its centre is snapped to whole
-    // texels in light space so that shadow edges stay still while the camera moves.
-    float radius = light->shadowDistance * 0.55f;
+    // The shadowed area is a sphere ahead of the camera, around what it follows (the ball);
+    // cheaper qualities keep a smaller one. Its centre is snapped to whole texels in light
+    // space so that shadow edges stay still while the camera moves.
+    float area = glm::clamp(quality_.shadowArea, 0.1f, 1.0f);
+    float radius = light->shadowDistance * 0.55f * area;
     Vec3 focus = g.cameraPosition + camera.Object().Forward() * (light->shadowDistance * 0.45f);
     Quat rotation = light->Object().Rotation();
-    float texel = 2 * radius / kShadowMapSize;
+    g.shadowMapSize = std::max(quality_.shadowMapSize, 64);
+    float texel = 2 * radius / static_cast<float>(g.shadowMapSize);
     Mat4 lightView = ViewFromPose(Vec3(0), rotation);
     Vec3 local = Vec3(lightView * Vec4(focus, 1));
     local.x = std::floor(local.x / texel) * texel;
@@ -168,6 +171,7 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
         const MeshHolder* holder = r->Holder();
         const RenderMesh* mesh = holder ? holder->GetRenderMesh().get() : nullptr;
         if (!mesh || mesh->TriangleCount() == 0) continue;
+        if (quality_.coarseMeshes) mesh = &mesh->Coarse();
         const Mat4& model = r->Object().LocalToWorld();
         Vec3 centre = Vec3(model * Vec4(mesh->BoundsCenter(), 1));
         float radius = mesh->BoundsRadius() * MaxScale(model);

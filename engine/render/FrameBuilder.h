@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/FramePlan.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace rb {
@@ -12,9 +13,6 @@ namespace rb {
 class Camera;
 class DirectionalLight;
 class World;
-
-/** Shadow maps are square, of this many texels a side. */
-constexpr int kShadowMapSize = 2048;
 
 /**
  * Turns the registered render components into a FramePlan: camera and light set-up, frustum
@@ -29,6 +27,8 @@ class FrameBuilder {
     void Build(World& world, const RenderRegistry& registry, const std::vector<UiQuad>& ui,
                glm::ivec2 drawableSize, Vec2 windowSize, const TextureLookup& textures,
                FramePlan& plan);
+    /** Shadow-map size and area and the particle density of the frames to come. */
+    void SetQuality(const QualitySettings& quality) { quality_ = quality; }
 
   private:
     struct BatchKey {
@@ -68,13 +68,17 @@ class FrameBuilder {
     std::unordered_map<BatchKey, uint32_t, KeyHash> mainMap_;
     std::unordered_map<BatchKey, uint32_t, KeyHash> shadowMap_;
     std::vector<uint32_t> offsets_;
+    QualitySettings quality_;
 };
 
 /** Packs a 0..1 colour as RGBA8 (red in the lowest byte). */
 uint32_t PackColor(const Color& c);
 
-/** Appends camera-facing ribbons for lines and quads for particles to plan.effects. */
-void BuildEffects(const RenderRegistry& registry, FramePlan& plan);
+/**
+ * Appends camera-facing ribbons for lines and quads for particles to plan.effects; density
+ * (0..1) is the share of each effect's particles drawn, spread evenly over them.
+ */
+void BuildEffects(const RenderRegistry& registry, FramePlan& plan, float density = 1);
 
 /** Appends the interface quads, batching runs of quads that share a texture. */
 void BuildUi(const std::vector<UiQuad>& quads, FramePlan& plan);

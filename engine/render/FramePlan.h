@@ -89,6 +89,8 @@ struct FrameGlobals {
     Mat4 shadowViewProjection{1.0f};
     float shadowStrength = 0.6f;
     float shadowSoftness = 1.5f;
+    /** Texels on a side of the shadow map. */
+    int shadowMapSize = 2048;
     /** World size of one shadow texel, for the normal offset. */
     float shadowTexelWorld = 0.02f;
     float time = 0;

@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -15,7 +18,6 @@ namespace rb {
 
 namespace {
 
-constexpr int kWantedSamples = 4;
 constexpr uint64_t kMeshSweepFrames = 240;
 constexpr GLsizei kInstanceStride = sizeof(InstanceData);
 
@@ -38,14 +40,45 @@ struct GpuTexture {
     TextureFormat format = TextureFormat::Rgba8;
 };
 
+/** Passes that ROLLBALL_RENDER_PASSES_OFF can switch off, for measuring what each costs. */
+enum Pass : unsigned {
+    kPassShadow = 1,
+    kPassOpaque = 2,
+    kPassSky = 4,
+    kPassTransparent = 8,
+    kPassEffects = 16,
+    kPassUi = 32,
+    kPassPresent = 64,
+};
+
+/** The passes named in ROLLBALL_RENDER_PASSES_OFF (comma-separated pass names). */
+unsigned PassesOff() {
+    const char* v = std::getenv("ROLLBALL_RENDER_PASSES_OFF");
+    if (!v) return 0;
+    std::string_view list = v;
+    static const std::pair<const char*, unsigned> kNames[] = {
+        {"shadow", kPassShadow},           {"opaque", kPassOpaque},   {"sky", kPassSky},
+        {"transparent", kPassTransparent}, {"effects", kPassEffects}, {"ui", kPassUi},
+        {"present", kPassPresent},
+    };
+    unsigned off = 0;
+    for (auto& [name, bit] : kNames)
+        if (list.find(name) != std::string_view::npos) off |= bit;
+    return off;
+}
+
 /** A framebuffer with a colour and (optionally) a depth renderbuffer. */
 struct Target {
     GLuint fbo = 0;
     GLuint color = 0;
     GLuint depth = 0;
+    glm::ivec2 size{0, 0};
+    int samples = 0;
 
-    bool Create(glm::ivec2 size, int samples, bool withDepth) {
+    bool Create(glm::ivec2 wanted, int sampleCount, bool withDepth) {
         Destroy();
+        size = wanted;
+        samples = sampleCount;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glGenRenderbuffers(1, &color);
@@ -66,6 +99,10 @@ struct Target {
         if (color) glDeleteRenderbuffers(1, &color);
         if (depth) glDeleteRenderbuffers(1, &depth);
         fbo = color = depth = 0;
+        size = {0, 0};
+    }
+    bool Matches(glm::ivec2 wanted, int sampleCount) const {
+        return fbo && size == wanted && samples == sampleCount;
     }
 };
 
@@ -87,12 +124,19 @@ class GlBackend : public RenderBackend {
                        const uint8_t* pixels) override;
     void DestroyTexture(TextureId id) override;
     void SetTextureRepeat(TextureId id, bool repeat) override;
+    std::string DeviceName() const override;
+    void SetQuality(const QualitySettings& quality) override { quality_ = quality; }
     void Execute(const FramePlan& plan) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
 
   private:
-    bool EnsureTargets(glm::ivec2 size);
-    bool CreateShadowMap();
+    bool EnsureTargets(glm::ivec2 windowSize);
+    bool EnsureShadowMap(int size);
+    void DestroyShadowMap();
+    bool Scaled() const { return scene_.size != windowSize_; }
+    /** GLES resolves multisampling only between equal formats, so it goes through resolve_. */
+    bool PlainHoldsFrame() const { return Scaled() || (es_ && scene_.samples); }
+    void EnsurePlain();
     void CreateStreamBuffers();
     void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
     GpuMesh& MeshFor(const RenderMesh& mesh);
@@ -105,12 +149,14 @@ class GlBackend : public RenderBackend {
     void SkyPass(const FrameGlobals& g);
     void EffectPass(const FramePlan& plan);
     void UiPass(const FramePlan& plan);
-    void Present(glm::ivec2 size);
+    void Present();
+    void ResolveInto(Target& target);
     GLuint TextureHandle(TextureId id) const;
+    GlProgram& Lit() { return quality_.cheapPatterns ? litCheap_ : lit_; }
 
     Window& window_;
     bool es_;
-    GlProgram lit_, shadow_, sky_, effect_, ui_;
+    GlProgram lit_, litCheap_, shadow_, sky_, effect_, ui_;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
@@ -120,9 +166,14 @@ class GlBackend : public RenderBackend {
     GLuint emptyVao_ = 0;
     GLuint white_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    int shadowMapSize_ = 0;
+    /** The scene (at the render scale, multisampled or not) and, for scaled frames and
+     * screenshots of multisampled ones, a plain target at the window's size. */
     Target scene_, resolve_;
-    glm::ivec2 targetSize_{0, 0};
-    int samples_ = 0;
+    glm::ivec2 windowSize_{0, 0};
+    int maxSamples_ = 0;
+    QualitySettings quality_;
+    unsigned passesOff_ = PassesOff();
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<TextureId, GpuTexture> textures_;
     TextureId nextTexture_ = 1;
@@ -142,35 +193,36 @@ GlBackend::~GlBackend() {
     GLuint vaos[] = {effectVao_, uiVao_, emptyVao_};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &white_);
-    glDeleteTextures(1, &shadowMap_);
-    glDeleteFramebuffers(1, &shadowFbo_);
+    DestroyShadowMap();
     scene_.Destroy();
     resolve_.Destroy();
 }
 
 bool GlBackend::Init(std::string& error) {
     const char* header = glsl::Header(es_);
+    std::string cheap = std::string(header) + glsl::kCheapPatterns;
     struct Source {
         GlProgram* program;
         const char* name;
+        const char* header;
         const char* vertex;
         const char* fragment;
     } sources[] = {
-        {&lit_, "lit", glsl::kLitVertex, glsl::kLitFragment},
-        {&shadow_, "shadow", glsl::kShadowVertex, glsl::kShadowFragment},
-        {&sky_, "sky", glsl::kSkyVertex, glsl::kSkyFragment},
-        {&effect_, "effect", glsl::kEffectVertex, glsl::kEffectFragment},
-        {&ui_, "ui", glsl::kUiVertex, glsl::kUiFragment},
+        {&lit_, "lit", header, glsl::kLitVertex, glsl::kLitFragment},
+        {&litCheap_, "cheap lit", cheap.c_str(), glsl::kLitVertex, glsl::kLitFragment},
+        {&shadow_, "shadow", header, glsl::kShadowVertex, glsl::kShadowFragment},
+        {&sky_, "sky", header, glsl::kSkyVertex, glsl::kSkyFragment},
+        {&effect_, "effect", header, glsl::kEffectVertex, glsl::kEffectFragment},
+        {&ui_, "ui", header, glsl::kUiVertex, glsl::kUiFragment},
     };
     for (auto& s : sources)
-        if (!s.program->Build(header, s.vertex, s.fragment, error)) {
+        if (!s.program->Build(s.header, s.vertex, s.fragment, error)) {
             error = std::string("the ") + s.name + " shader does not build: " + error;
             return false;
         }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(kWantedSamples, static_cast<int>(maxSamples));
-    if (samples_ < 2) samples_ = 0;
+    maxSamples_ = static_cast<int>(maxSamples);
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -181,17 +233,13 @@ bool GlBackend::Init(std::string& error) {
 
     glGenVertexArrays(1, &emptyVao_);
     CreateStreamBuffers();
-    if (!CreateShadowMap()) {
-        error = "the shadow map framebuffer is incomplete";
-        return false;
+    // Render targets and the shadow map are made by the first frame that needs them, at the
+    // size its quality asks for.
+    for (GlProgram* lit : {&lit_, &litCheap_}) {
+        lit->Use();
+        lit->SetInt("uTexture", 0);
+        lit->SetInt("uShadowMap", 1);
     }
-    if (!EnsureTargets(DrawableSize())) {
-        error = "the scene framebuffer is incomplete";
-        return false;
-    }
-    lit_.Use();
-    lit_.SetInt("uTexture", 0);
-    lit_.SetInt("uShadowMap", 1);
     ui_.Use();
     ui_.SetInt("uTexture", 0);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
@@ -247,11 +295,21 @@ void GlBackend::CreateStreamBuffers() {
     glBindVertexArray(0);
 }
 
-bool GlBackend::CreateShadowMap() {
+void GlBackend::DestroyShadowMap() {
+    if (shadowMap_) glDeleteTextures(1, &shadowMap_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    shadowMap_ = shadowFbo_ = 0;
+    shadowMapSize_ = 0;
+}
+
+bool GlBackend::EnsureShadowMap(int size) {
+    if (size == shadowMapSize_) return shadowFbo_ != 0;
+    DestroyShadowMap();
+    shadowMapSize_ = size;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -266,15 +324,23 @@ bool GlBackend::CreateShadowMap() {
     glReadBuffer(GL_NONE);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) Log::Write("renderer: the shadow map framebuffer is incomplete; shadows are off");
     return ok;
 }
 
-bool GlBackend::EnsureTargets(glm::ivec2 size) {
-    if (size == targetSize_) return true;
-    targetSize_ = size;
-    bool ok = scene_.Create(size, samples_, true) && resolve_.Create(size, 0, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+bool GlBackend::EnsureTargets(glm::ivec2 windowSize) {
+    // A multisampled scene resolves straight into the window, which needs equal sizes.
+    int samples = std::min(quality_.samples, maxSamples_);
+    if (samples < 2) samples = 0;
+    float scale = samples ? 1.0f : glm::clamp(quality_.renderScale, 0.25f, 1.0f);
+    glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(windowSize) * scale)), glm::ivec2(1));
+    windowSize_ = windowSize;
+    if (scene_.Matches(size, samples)) return true;
     hasFrame_ = false;
+    resolve_.Destroy();
+    bool ok = scene_.Create(size, samples, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) scene_.Destroy();
     return ok;
 }
 
@@ -372,7 +438,7 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch>& batches, bool textured
 
 void GlBackend::ShadowPass(const FramePlan& plan) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowMapSize_, shadowMapSize_);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -396,22 +462,26 @@ void GlBackend::SetSceneUniforms(GlProgram& p, const FrameGlobals& g) {
 
 void GlBackend::LitPass(const FramePlan& plan, const std::vector<MeshBatch>& batches) {
     const FrameGlobals& g = plan.globals;
-    lit_.Use();
-    SetSceneUniforms(lit_, g);
-    lit_.SetMat4("uViewProjection", g.viewProjection);
-    lit_.SetVec3("uLightDirection", g.lightDirection);
-    lit_.SetVec3("uLightColor", g.lightColor);
-    lit_.SetVec3("uAmbientSky", g.ambientSky);
-    lit_.SetVec3("uAmbientGround", g.ambientGround);
-    lit_.SetMat4("uShadowViewProjection", g.shadowViewProjection);
-    lit_.SetInt("uShadows", g.shadows && !plan.shadowBatches.empty() ? 1 : 0);
-    lit_.SetFloat("uShadowStrength", g.shadowStrength);
-    lit_.SetFloat("uShadowRadius", g.shadowSoftness / kShadowMapSize);
-    lit_.SetFloat("uShadowNormalOffset", g.shadowTexelWorld * 1.5f);
-    lit_.SetFloat("uFogStart", g.fogStart);
-    lit_.SetFloat("uFogEnd", g.fogEnd);
-    lit_.SetFloat("uFogAmount", g.fogAmount);
-    lit_.SetFloat("uTime", g.time);
+    GlProgram& lit = Lit();
+    lit.Use();
+    SetSceneUniforms(lit, g);
+    lit.SetMat4("uViewProjection", g.viewProjection);
+    lit.SetVec3("uLightDirection", g.lightDirection);
+    lit.SetVec3("uLightColor", g.lightColor);
+    lit.SetVec3("uAmbientSky", g.ambientSky);
+    lit.SetVec3("uAmbientGround", g.ambientGround);
+    lit.SetMat4("uShadowViewProjection", g.shadowViewProjection);
+    bool shadows =
+        g.shadows && !plan.shadowBatches.empty() && shadowFbo_ != 0 && !(passesOff_ & kPassShadow);
+    lit.SetInt("uShadows", shadows ? 1 : 0);
+    lit.SetInt("uShadowKernel", quality_.shadowTaps / 2);
+    lit.SetFloat("uShadowStrength", g.shadowStrength);
+    lit.SetFloat("uShadowRadius", g.shadowSoftness / static_cast<float>(g.shadowMapSize));
+    lit.SetFloat("uShadowNormalOffset", g.shadowTexelWorld * 1.5f);
+    lit.SetFloat("uFogStart", g.fogStart);
+    lit.SetFloat("uFogEnd", g.fogEnd);
+    lit.SetFloat("uFogAmount", g.fogAmount);
+    lit.SetFloat("uTime", g.time);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     DrawBatches(batches, true);
@@ -469,19 +539,43 @@ void GlBackend::UiPass(const FramePlan& plan) {
     }
 }
 
-void GlBackend::Present(glm::ivec2 size) {
+void GlBackend::EnsurePlain() {
+    if (!resolve_.Matches(windowSize_, 0)) resolve_.Create(windowSize_, 0, false);
+}
+
+/** Copies the scene into a plain target at the window's size: resolved, scaled up. */
+void GlBackend::ResolveInto(Target& target) {
+    glm::ivec2 s = scene_.size, w = windowSize_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo);
+    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT,
+                      Scaled() ? GL_LINEAR : GL_NEAREST);
+}
+
+/**
+ * One blit to the window: the multisample resolve or the scale-up. A scaled scene is scaled
+ * into the plain target first, so that the interface is drawn there at full resolution.
+ */
+void GlBackend::Present() {
+    if (es_ && scene_.samples) {
+        EnsurePlain();
+        ResolveInto(resolve_);
+    }
+    if (!(passesOff_ & kPassPresent)) {
+        glm::ivec2 w = windowSize_;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, PlainHoldsFrame() ? resolve_.fbo : scene_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w.x, w.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlBackend::Execute(const FramePlan& plan) {
     const FrameGlobals& g = plan.globals;
     if (!EnsureTargets(g.drawableSize)) return;
+    bool wantShadows =
+        g.hasCamera && g.shadows && !plan.shadowBatches.empty() && !(passesOff_ & kPassShadow);
+    if (wantShadows) wantShadows = EnsureShadowMap(g.shadowMapSize);
     if (++frame_ % kMeshSweepFrames == 0) SweepMeshes();
     if (!plan.instances.empty())
         Upload(instanceBuffer_, instanceCapacity_, plan.instances.data(),
@@ -490,40 +584,55 @@ void GlBackend::Execute(const FramePlan& plan) {
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(
         GL_CW);  // see ViewFromPose: views mirror, so outward faces wind clockwise on screen
-    if (g.hasCamera && g.shadows && !plan.shadowBatches.empty()) ShadowPass(plan);
+    if (wantShadows) ShadowPass(plan);
 
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-    glViewport(0, 0, g.drawableSize.x, g.drawableSize.y);
+    glViewport(0, 0, scene_.size.x, scene_.size.y);
     glClearColor(g.clearColor.r, g.clearColor.g, g.clearColor.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (g.hasCamera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
-        LitPass(plan, plan.opaqueBatches);
-        if (g.skyGradient) SkyPass(g);
-        if (!plan.transparentBatches.empty()) {
+        if (!(passesOff_ & kPassOpaque)) LitPass(plan, plan.opaqueBatches);
+        if (g.skyGradient && !(passesOff_ & kPassSky)) SkyPass(g);
+        if (!plan.transparentBatches.empty() && !(passesOff_ & kPassTransparent)) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                 GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             LitPass(plan, plan.transparentBatches);
         }
-        EffectPass(plan);
+        if (!(passesOff_ & kPassEffects)) EffectPass(plan);
     }
-    UiPass(plan);
+    if (Scaled()) {
+        EnsurePlain();
+        ResolveInto(resolve_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolve_.fbo);
+        glViewport(0, 0, windowSize_.x, windowSize_.y);
+    }
+    if (!(passesOff_ & kPassUi)) UiPass(plan);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    Present(g.drawableSize);
+    Present();
     hasFrame_ = true;
 }
 
 bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
     if (!hasFrame_) return false;
-    width = targetSize_.x;
-    height = targetSize_.y;
+    width = windowSize_.x;
+    height = windowSize_.y;
+    // A multisampled scene is resolved on demand: only screenshots need it outside the window.
+    GLuint source = scene_.fbo;
+    if (PlainHoldsFrame()) {
+        source = resolve_.fbo;
+    } else if (scene_.samples) {
+        EnsurePlain();
+        ResolveInto(resolve_);
+        source = resolve_.fbo;
+    }
     std::vector<uint8_t> flipped(static_cast<size_t>(width) * height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve_.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -587,6 +696,11 @@ void GlBackend::SetTextureRepeat(TextureId id, bool repeat) {
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+std::string GlBackend::DeviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 GLuint GlBackend::TextureHandle(TextureId id) const {

@@ -24,6 +24,8 @@ const char* Header(bool es) {
     "    return c;\n"                                                                             \
     "}\n"
 
+const char* const kCheapPatterns = "#define RB_CHEAP_PATTERNS 1\n";
+
 const char* const kLitVertex =
     RB_GLSL(layout(location = 0) in vec3 aPosition; layout(location = 1) in vec3 aNormal;
             layout(location = 2) in vec2 aUv; layout(location = 3) in vec4 iModel0;
@@ -57,9 +59,9 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
     uniform vec3 uCameraPosition; uniform vec3 uLightDirection; uniform vec3 uLightColor;
     uniform vec3 uAmbientSky; uniform vec3 uAmbientGround; uniform sampler2D uTexture;
     uniform sampler2DShadow uShadowMap; uniform mat4 uShadowViewProjection; uniform int uShadows;
-    uniform float uShadowStrength; uniform float uShadowRadius; uniform float uShadowNormalOffset;
-    uniform float uFogStart; uniform float uFogEnd; uniform float uFogAmount; uniform float uTime;
-    out vec4 fragColor;
+    uniform int uShadowKernel; uniform float uShadowStrength; uniform float uShadowRadius;
+    uniform float uShadowNormalOffset; uniform float uFogStart; uniform float uFogEnd;
+    uniform float uFogAmount; uniform float uTime; out vec4 fragColor;
 
     const float PI = 3.14159265;
 
@@ -112,47 +114,53 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
             float a = Square(vUv.x * 8.0 * scale);
             float b = Square(vUv.y * 4.0 * scale);
             return a + b - 2.0 * a * b;
-        }
+        }) "\n#ifndef RB_CHEAP_PATTERNS\n" RB_GLSL(
+        // The cheap variant leaves out the dots and the marble: software rasterisers run every
+        // branch of a shader for every pixel, so these two would cost all surfaces.
         if (pattern == 4) {
-            // Rows of dots spaced evenly over the sphere of directions around the object's centre.
-            vec3 d = normalize(vObjPos + vec3(1e-6));
-            float rows = max(floor(5.0 * scale + 0.5), 2.0);
-            float lat = acos(clamp(d.y, -1.0, 1.0));
-            float row = min(floor(lat / PI * rows), rows - 1.0);
-            float centreLat = (row + 0.5) / rows * PI;
-            float count = max(floor(2.0 * rows * sin(centreLat) + 0.5), 1.0);
-            float lon = atan(d.z, d.x) / (2.0 * PI) + 0.5 + row * 0.37;
-            float cell = fract(lon * count) - 0.5;
-            float dLat = lat - centreLat;
-            float dLon = cell / count * 2.0 * PI * sin(lat);
-            float dist = sqrt(dLat * dLat + dLon * dLon);
-            float radius = 0.3 * PI / rows;
-            float aa = max(length(fwidth(d)), 1e-4);
-            return 1.0 - smoothstep(radius - aa, radius + aa, dist);
+        // Rows of dots spaced evenly over the sphere of directions around the object's centre.
+        vec3 d = normalize(vObjPos + vec3(1e-6));
+        float rows = max(floor(5.0 * scale + 0.5), 2.0);
+        float lat = acos(clamp(d.y, -1.0, 1.0));
+        float row = min(floor(lat / PI * rows), rows - 1.0);
+        float centreLat = (row + 0.5) / rows * PI;
+        float count = max(floor(2.0 * rows * sin(centreLat) + 0.5), 1.0);
+        float lon = atan(d.z, d.x) / (2.0 * PI) + 0.5 + row * 0.37;
+        float cell = fract(lon * count) - 0.5;
+        float dLat = lat - centreLat;
+        float dLon = cell / count * 2.0 * PI * sin(lat);
+        float dist = sqrt(dLat * dLat + dLon * dLon);
+        float radius = 0.3 * PI / rows;
+        float aa = max(length(fwidth(d)), 1e-4);
+        return 1.0 - smoothstep(radius - aa, radius + aa, dist);
         }
         if (pattern == 5) {
-            vec3 p = vObjPos * 3.0 * scale;
-            float n = Fbm(p);
-            float v = sin((p.x + p.y * 0.6 + p.z * 0.3) * 2.2 + n * 6.0);
-            float veins = 1.0 - smoothstep(0.0, 0.55, abs(v));
-            return veins * veins * 0.75 + (n - 0.5) * 0.25;
-        }
+        vec3 p = vObjPos * 3.0 * scale;
+        float n = Fbm(p);
+        float v = sin((p.x + p.y * 0.6 + p.z * 0.3) * 2.2 + n * 6.0);
+        float veins = 1.0 - smoothstep(0.0, 0.55, abs(v));
+        return veins * veins * 0.75 + (n - 0.5) * 0.25;
+        }) "\n#endif\n" RB_GLSL(
         return 0.0;
     }
 
     float ShadowVisibility(vec3 n) {
         vec4 s = uShadowViewProjection * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
         vec3 c = s.xyz / s.w * 0.5 + 0.5;
+        // Outside the shadowed area (most of a wide view on the cheaper qualities) no tap is taken.
+        vec2 edge = abs(c.xy * 2.0 - 1.0);
+        float outside = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), step(1.0, c.z));
+        if (outside >= 1.0) return 1.0;
+        // A (2k+1)^2 kernel of hardware-filtered taps; k = 0 is one bilinear 2x2 tap.
         float sum = 0.0;
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x)
+        for (int y = -uShadowKernel; y <= uShadowKernel; ++y)
+            for (int x = -uShadowKernel; x <= uShadowKernel; ++x)
                 sum += textureLod(
                     uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowRadius, c.z - 0.0004),
                     0.0);
+        float taps = float((2 * uShadowKernel + 1) * (2 * uShadowKernel + 1));
         // Fade out towards the border of the shadowed area instead of cutting off.
-        vec2 edge = abs(c.xy * 2.0 - 1.0);
-        float outside = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), step(1.0, c.z));
-        return mix(sum / 9.0, 1.0, outside);
+        return mix(sum / taps, 1.0, outside);
     }
 
     void main() {
@@ -171,8 +179,7 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
         vec3 albedo = ToLinear(surface.rgb);
 
         float ndl = dot(n, l);
-        float visibility = ShadowVisibility(n);
-        if (uShadows == 0 || (flags & 2) == 0) visibility = 1.0;
+        float visibility = (uShadows == 0 || (flags & 2) == 0) ? 1.0 : ShadowVisibility(n);
         float direct = mix(1.0 - uShadowStrength, 1.0, visibility);
         float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);

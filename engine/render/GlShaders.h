@@ -9,6 +9,8 @@ const char* Header(bool es);
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+/** Defined before kLitFragment for its cheap variant (no dots, no marble). */
+extern const char* const kCheapPatterns;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;

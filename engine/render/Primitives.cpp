@@ -219,16 +219,19 @@ namespace {
 struct PrimitiveEntry {
     const char* name;
     std::function<MeshData()> make;
+    /** A version with fewer triangles for the cheapest quality level (none when empty). */
+    std::function<MeshData()> coarse;
 };
 const std::vector<PrimitiveEntry>& Entries() {
     static const std::vector<PrimitiveEntry> entries = {
-        {"sphere", [] { return MakeSphere(); }},
-        {"box", [] { return MakeBox(); }},
-        {"roundedBox", [] { return MakeRoundedBox(); }},
-        {"cylinder", [] { return MakeCylinder(); }},
-        {"capsule", [] { return MakeCapsule(); }},
-        {"plane", [] { return MakePlane(); }},
-        {"torus", [] { return MakeTorus(); }},
+        {"sphere", [] { return MakeSphere(); }, [] { return MakeSphere(0.5f, 24, 12); }},
+        {"box", [] { return MakeBox(); }, nullptr},
+        {"roundedBox", [] { return MakeRoundedBox(); },
+         [] { return MakeRoundedBox(Vec3(1), 0.12f, 1); }},
+        {"cylinder", [] { return MakeCylinder(); }, [] { return MakeCylinder(0.5f, 1, 16); }},
+        {"capsule", [] { return MakeCapsule(); }, [] { return MakeCapsule(0.5f, 2, 14, 8); }},
+        {"plane", [] { return MakePlane(); }, nullptr},
+        {"torus", [] { return MakeTorus(); }, [] { return MakeTorus(0.35f, 0.15f, 20, 8); }},
     };
     return entries;
 }
@@ -241,7 +244,9 @@ std::shared_ptr<const RenderMesh> FindPrimitive(std::string_view name) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (name != entries[i].name) continue;
         std::lock_guard lock(mutex);
-        if (!built[i]) built[i] = RenderMesh::Make(entries[i].make());
+        if (!built[i])
+            built[i] = entries[i].coarse ? RenderMesh::Make(entries[i].make(), entries[i].coarse())
+                                         : RenderMesh::Make(entries[i].make());
         return built[i];
     }
     return nullptr;

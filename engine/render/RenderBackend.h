@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/FramePlan.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/UiDraw.h"
 
 namespace rb {
@@ -24,6 +25,10 @@ class RenderBackend {
     virtual void DestroyTexture(TextureId id) = 0;
     /** Texture coordinates beyond 0..1 wrap (material textures) instead of clamping (interface). */
     virtual void SetTextureRepeat(TextureId, bool) {}
+    /** The device that draws (GL_RENDERER), empty for the null backend. */
+    virtual std::string DeviceName() const { return ""; }
+    /** Multisampling and render scale of the frames to come. */
+    virtual void SetQuality(const QualitySettings&) {}
     /** Draws the plan into the window's back buffer. */
     virtual void Execute(const FramePlan& plan) = 0;
     /** The last frame drawn, RGBA8 rows from the top; false when there are no pixels. */

@@ -14,6 +14,12 @@ std::shared_ptr<const RenderMesh> RenderMesh::Make(MeshData data) {
     return std::make_shared<const RenderMesh>(Token{}, std::move(data));
 }
 
+std::shared_ptr<const RenderMesh> RenderMesh::Make(MeshData data, MeshData coarse) {
+    auto mesh = std::make_shared<RenderMesh>(Token{}, std::move(data));
+    mesh->coarse_ = Make(std::move(coarse));
+    return mesh;
+}
+
 RenderMesh::RenderMesh(Token, MeshData data) : data_(std::move(data)), id_(nextMeshId++) {
     if (data_.normals.size() != data_.positions.size()) data_.normals = ComputeNormals(data_);
     if (data_.uvs.size() != data_.positions.size())

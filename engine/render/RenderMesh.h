@@ -14,6 +14,8 @@ class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
   public:
     /** Wraps data; missing normals are computed from the faces, missing UVs are zero. */
     static std::shared_ptr<const RenderMesh> Make(MeshData data);
+    /** The same with a coarser version of the shape, drawn by the cheapest quality level. */
+    static std::shared_ptr<const RenderMesh> Make(MeshData data, MeshData coarse);
 
     const MeshData& Data() const { return data_; }
     /** Unique for the life of the process; GPU buffers are cached under it. */
@@ -21,6 +23,8 @@ class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
     Vec3 BoundsCenter() const { return center_; }
     float BoundsRadius() const { return radius_; }
     uint32_t TriangleCount() const { return static_cast<uint32_t>(data_.indices.size() / 3); }
+    /** The coarse version, or this mesh when it has none. */
+    const RenderMesh& Coarse() const { return coarse_ ? *coarse_ : *this; }
 
     struct Token {};
     RenderMesh(Token, MeshData data);
@@ -30,6 +34,7 @@ class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
     uint64_t id_;
     Vec3 center_{0, 0, 0};
     float radius_ = 0;
+    std::shared_ptr<const RenderMesh> coarse_;
 };
 
 }  // namespace rb

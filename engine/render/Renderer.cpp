@@ -113,6 +113,17 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     return true;
 }
 
+void Renderer::SetQuality(QualityLevel level) {
+    quality_ = level;
+    QualitySettings settings = SettingsFor(level);
+    builder_->SetQuality(settings);
+    backend_->SetQuality(settings);
+}
+
+std::string Renderer::DeviceName() const {
+    return backend_->DeviceName();
+}
+
 const char* Renderer::BackendName() const {
     return backend_->Name();
 }

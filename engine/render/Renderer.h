@@ -6,6 +6,7 @@
 
 #include "engine/core/Module.h"
 #include "engine/render/FramePlan.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/UiDraw.h"
@@ -73,6 +74,12 @@ class Renderer final : public Module, public UiDrawSink {
     /** The last frame's pixels, RGBA8 rows from the top; false for the null backend. */
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba);
 
+    /** Sets shadow-map size and filtering, multisampling, render scale and effect density. */
+    void SetQuality(QualityLevel level);
+    QualityLevel Quality() const { return quality_; }
+    /** The device that draws (GL_RENDERER; empty for the null backend). */
+    std::string DeviceName() const;
+
     const RenderStats& LastFrameStats() const { return plan_.stats; }
     /** The last frame as handed to the backend (for tests and benchmarks). */
     const FramePlan& LastPlan() const { return plan_; }
@@ -93,6 +100,7 @@ class Renderer final : public Module, public UiDrawSink {
     std::unordered_map<std::string, TextureId> textures_;
     std::string assetRoot_;
     bool drawing_ = true;
+    QualityLevel quality_ = QualityLevel::High;
 };
 
 }  // namespace rb
