@@ -1,23 +1,22 @@
 #include "engine/anim/AnimState.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace rb {
 
-using nlohmann::json;
+using Json = JsonTree::Value;
 
 namespace {
 
-std::string ReadString(const json& obj, const char* key, std::string& out, bool required) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return required ? std::string("missing \"") + key + "\"" : std::string();
-    if (!it->is_string()) return std::string("\"") + key + "\" must be a string";
-    out = it->get<std::string>();
+std::string ReadString(Json obj, const char* key, std::string& out, bool required) {
+    Json v = obj.Find(key);
+    if (!v) return required ? std::string("missing \"") + key + "\"" : std::string();
+    if (!v.IsString()) return std::string("\"") + key + "\" must be a string";
+    out = v.String();
     return {};
 }
 
-std::string ParseEase(const json& obj, AnimEase& ease) {
+std::string ParseEase(Json obj, AnimEase& ease) {
     std::string name = "linear";
     if (std::string err = ReadString(obj, "ease", name, false); !err.empty()) return err;
     static const std::pair<const char*, AnimEase> kEases[] = {{"linear", AnimEase::Linear},
@@ -33,65 +32,73 @@ std::string ParseEase(const json& obj, AnimEase& ease) {
     return "unknown ease \"" + name + "\"";
 }
 
-std::string ParseKey(const json& k, AnimKey& key) {
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return "a key is [time, value]";
-    key.time = k[0].get<float>();
-    if (k[1].is_number()) {
-        key.value = Vec4(k[1].get<float>(), 0, 0, 0);
+std::string ParseKey(Json k, AnimKey& key) {
+    if (!k.IsArray() || k.Size() != 2 || !k.At(0).IsNumber()) return "a key is [time, value]";
+    key.time = static_cast<float>(k.At(0).Number());
+    Json value = k.At(1);
+    if (value.IsNumber()) {
+        key.value = Vec4(static_cast<float>(value.Number()), 0, 0, 0);
         return {};
     }
-    if (!k[1].is_array() || k[1].empty() || k[1].size() > 4)
+    if (!value.IsArray() || value.Size() == 0 || value.Size() > 4)
         return "a key value is a number or 2 to 4 numbers";
-    for (size_t i = 0; i < k[1].size(); ++i) {
-        if (!k[1][i].is_number()) return "a key value is a number or 2 to 4 numbers";
-        key.value[static_cast<int>(i)] = k[1][i].get<float>();
+    int i = 0;
+    for (Json element : value) {
+        if (!element.IsNumber()) return "a key value is a number or 2 to 4 numbers";
+        key.value[i++] = static_cast<float>(element.Number());
     }
     return {};
 }
 
-std::string ParseTrack(const json& t, AnimTrack& track) {
-    if (!t.is_object()) return "a track is an object";
+std::string ParseTrack(Json t, AnimTrack& track) {
+    if (!t.IsObject()) return "a track is an object";
     std::string err = ReadString(t, "path", track.path, false);
     if (err.empty()) err = ReadString(t, "component", track.component, true);
     if (err.empty()) err = ReadString(t, "field", track.field, true);
     if (err.empty()) err = ParseEase(t, track.ease);
     if (!err.empty()) return err;
-    if (auto it = t.find("channel"); it != t.end()) {
-        if (!it->is_number_integer() || it->get<int>() < -1 || it->get<int>() > 3)
+    if (Json channel = t.Find("channel")) {
+        if (!channel.IsInteger() || channel.Integer() < -1 || channel.Integer() > 3)
             return "\"channel\" is -1 to 3";
-        track.channel = it->get<int32_t>();
+        track.channel = static_cast<int32_t>(channel.Integer());
     }
-    auto keys = t.find("keys");
-    if (keys == t.end() || !keys->is_array() || keys->empty()) return "a track needs \"keys\"";
-    track.keys.resize(keys->size());
-    for (size_t i = 0; i < keys->size(); ++i)
-        if (std::string e = ParseKey((*keys)[i], track.keys[i]); !e.empty())
+    Json keys = t.Find("keys");
+    if (!keys.IsArray() || keys.Size() == 0) return "a track needs \"keys\"";
+    track.keys.resize(keys.Size());
+    size_t i = 0;
+    for (Json k : keys) {
+        if (std::string e = ParseKey(k, track.keys[i]); !e.empty())
             return "key " + std::to_string(i) + ": " + e;
+        ++i;
+    }
     std::stable_sort(track.keys.begin(), track.keys.end(),
                      [](auto& a, auto& b) { return a.time < b.time; });
     return {};
 }
 
-std::string ParseState(const json& v, AnimState& s) {
-    if (!v.is_object()) return "a state is an object";
+std::string ParseState(Json v, AnimState& s) {
+    if (!v.IsObject()) return "a state is an object";
     if (std::string err = ReadString(v, "name", s.name, true); !err.empty()) return err;
     if (std::string err = ReadString(v, "next", s.next, false); !err.empty()) return err;
-    if (auto it = v.find("length"); it != v.end()) {
-        if (!it->is_number() || it->get<float>() < 0)
+    if (Json length = v.Find("length")) {
+        if (!length.IsNumber() || length.Number() < 0)
             return "\"length\" must be a number of seconds";
-        s.length = it->get<float>();
+        s.length = static_cast<float>(length.Number());
     }
-    if (auto it = v.find("loop"); it != v.end()) {
-        if (!it->is_boolean()) return "\"loop\" must be true or false";
-        s.loop = it->get<bool>();
+    if (Json loop = v.Find("loop")) {
+        if (!loop.IsBoolean()) return "\"loop\" must be true or false";
+        s.loop = loop.Boolean();
     }
     s.tracks.clear();
-    if (auto it = v.find("tracks"); it != v.end()) {
-        if (!it->is_array()) return "\"tracks\" must be an array";
-        s.tracks.resize(it->size());
-        for (size_t i = 0; i < it->size(); ++i)
-            if (std::string e = ParseTrack((*it)[i], s.tracks[i]); !e.empty())
+    if (Json tracks = v.Find("tracks")) {
+        if (!tracks.IsArray()) return "\"tracks\" must be an array";
+        s.tracks.resize(tracks.Size());
+        size_t i = 0;
+        for (Json t : tracks) {
+            if (std::string e = ParseTrack(t, s.tracks[i]); !e.empty())
                 return "state " + s.name + ", track " + std::to_string(i) + ": " + e;
+            ++i;
+        }
     }
     return {};
 }
@@ -100,10 +107,10 @@ std::string ParseState(const json& v, AnimState& s) {
 template <class T>
 class AnimDataType : public FieldType {
   public:
-    using Parser = std::string (*)(const json&, T&);
+    using Parser = std::string (*)(Json, T&);
     AnimDataType(const char* name, Parser parse) : name_(name), parse_(parse) {}
     std::string Name() const override { return name_; }
-    std::string FromJson(void* f, const json& v, RefResolver&) const override {
+    std::string FromJson(void* f, Json v, RefResolver&) const override {
         T value;
         std::string err = parse_(v, value);
         if (err.empty()) *static_cast<T*>(f) = std::move(value);
@@ -133,8 +140,8 @@ std::string AnimDataType<AnimTransition>::ToText(const void* f) const {
     return "\"" + t.from + " -" + t.trigger + "-> " + t.to + "\"";
 }
 
-std::string ParseTransition(const json& v, AnimTransition& t) {
-    if (!v.is_object()) return "a transition is an object";
+std::string ParseTransition(Json v, AnimTransition& t) {
+    if (!v.IsObject()) return "a transition is an object";
     std::string err = ReadString(v, "from", t.from, true);
     if (err.empty()) err = ReadString(v, "trigger", t.trigger, true);
     if (err.empty()) err = ReadString(v, "to", t.to, true);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/JsonTree.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -43,9 +43,8 @@ class FieldType {
     virtual ~FieldType() = default;
     /** A short name for messages, e.g. "number" or "reference to Text". */
     virtual std::string Name() const = 0;
-    /** Sets *field from JSON; returns an error message, empty on success. */
-    virtual std::string FromJson(void* field, const nlohmann::json& value,
-                                 RefResolver& refs) const = 0;
+    /** Sets *field from a value of scene data; returns an error message, empty on success. */
+    virtual std::string FromJson(void* field, JsonTree::Value value, RefResolver& refs) const = 0;
     /** Sets *field from scenario text (numbers, true/false, "quoted strings", paths). */
     virtual std::string FromText(void* field, std::string_view text, RefResolver& refs) const = 0;
     /** The value as scenario text. */

@@ -3,40 +3,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/SceneObject.h"
 
 namespace rb {
 
-using nlohmann::json;
+using Json = JsonTree::Value;
 
 namespace {
-
-std::string Describe(const json& v) {
-    switch (v.type()) {
-        case json::value_t::null:
-            return "null";
-        case json::value_t::boolean:
-            return "a boolean";
-        case json::value_t::string:
-            return "a string";
-        case json::value_t::array:
-            return "an array";
-        case json::value_t::object:
-            return "an object";
-        default:
-            return "a number";
-    }
-}
 
 constexpr const char* kIntRange = "an integer from -2147483648 to 2147483647";
 constexpr const char* kFloatRange = "a number of at most 3.4e38 either way";
 
-std::string Expected(const std::string& what, const json& v) {
-    return "expected " + what + ", got " + Describe(v);
+std::string Expected(const std::string& what, Json v) {
+    return "expected " + what + ", got " + v.Describe();
 }
 
 std::string_view Trim(std::string_view s) {
@@ -55,13 +36,8 @@ bool ParseFloat(std::string_view s, float& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-/** A JSON number that a float holds without turning infinite. */
-bool FitsFloat(const json& v) {
-    return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
-
-std::string OutOfRange(const std::string& what, const json& v) {
-    return "expected " + what + ", got " + v.dump();
+std::string OutOfRange(const std::string& what, Json v) {
+    return "expected " + what + ", got " + v.Text();
 }
 
 std::string FormatFloat(float v) {
@@ -73,17 +49,11 @@ std::string FormatFloat(float v) {
 class IntType : public FieldType {
   public:
     std::string Name() const override { return "integer"; }
-    std::string FromJson(void* f, const json& v, RefResolver&) const override {
-        bool whole = v.is_number_integer() ||
-                     (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>());
+    std::string FromJson(void* f, Json v, RefResolver&) const override {
+        bool whole = v.IsInteger() || (v.IsNumber() && std::floor(v.Number()) == v.Number());
         if (!whole) return Expected("an integer", v);
-        using Limits = std::numeric_limits<int32_t>;
-        bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t{Limits::max()}
-                    : v.is_number_integer()
-                        ? v.get<int64_t>() >= Limits::min() && v.get<int64_t>() <= Limits::max()
-                        : v.get<double>() >= Limits::min() && v.get<double>() <= Limits::max();
-        if (!fits) return OutOfRange(kIntRange, v);
-        *static_cast<int32_t*>(f) = static_cast<int32_t>(v.get<double>());
+        if (!v.FitsInt32()) return OutOfRange(kIntRange, v);
+        *static_cast<int32_t*>(f) = static_cast<int32_t>(v.Number());
         return {};
     }
     std::string FromText(void* f, std::string_view t, RefResolver&) const override {
@@ -105,10 +75,10 @@ class IntType : public FieldType {
 class FloatType : public FieldType {
   public:
     std::string Name() const override { return "number"; }
-    std::string FromJson(void* f, const json& v, RefResolver&) const override {
-        if (!v.is_number()) return Expected("a number", v);
-        if (!FitsFloat(v)) return OutOfRange(kFloatRange, v);
-        *static_cast<float*>(f) = v.get<float>();
+    std::string FromJson(void* f, Json v, RefResolver&) const override {
+        if (!v.IsNumber()) return Expected("a number", v);
+        if (!v.FitsFloat()) return OutOfRange(kFloatRange, v);
+        *static_cast<float*>(f) = static_cast<float>(v.Number());
         return {};
     }
     std::string FromText(void* f, std::string_view t, RefResolver&) const override {
@@ -128,9 +98,9 @@ class FloatType : public FieldType {
 class BoolType : public FieldType {
   public:
     std::string Name() const override { return "boolean"; }
-    std::string FromJson(void* f, const json& v, RefResolver&) const override {
-        if (!v.is_boolean()) return Expected("true or false", v);
-        *static_cast<bool*>(f) = v.get<bool>();
+    std::string FromJson(void* f, Json v, RefResolver&) const override {
+        if (!v.IsBoolean()) return Expected("true or false", v);
+        *static_cast<bool*>(f) = v.Boolean();
         return {};
     }
     std::string FromText(void* f, std::string_view t, RefResolver&) const override {
@@ -154,9 +124,9 @@ class BoolType : public FieldType {
 class StringType : public FieldType {
   public:
     std::string Name() const override { return "string"; }
-    std::string FromJson(void* f, const json& v, RefResolver&) const override {
-        if (!v.is_string()) return Expected("a string", v);
-        *static_cast<std::string*>(f) = v.get<std::string>();
+    std::string FromJson(void* f, Json v, RefResolver&) const override {
+        if (!v.IsString()) return Expected("a string", v);
+        static_cast<std::string*>(f)->assign(v.String());
         return {};
     }
     std::string FromText(void* f, std::string_view t, RefResolver&) const override {
@@ -179,15 +149,16 @@ class VecType : public FieldType {
   public:
     explicit VecType(int minCount) : minCount_(minCount) {}
     std::string Name() const override { return "array of " + std::to_string(N) + " numbers"; }
-    std::string FromJson(void* f, const json& v, RefResolver&) const override {
-        if (!v.is_array() || static_cast<int>(v.size()) < minCount_ || v.size() > N)
+    std::string FromJson(void* f, Json v, RefResolver&) const override {
+        if (!v.IsArray() || static_cast<int>(v.Size()) < minCount_ || v.Size() > N)
             return Expected("an array of " + std::to_string(N) + " numbers", v);
         V out = Default();
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return Expected("an array of numbers", v);
-            if (!FitsFloat(v[i]))
-                return "[" + std::to_string(i) + "]: " + OutOfRange(kFloatRange, v[i]);
-            out[static_cast<int>(i)] = v[i].get<float>();
+        int i = 0;
+        for (Json element : v) {
+            if (!element.IsNumber()) return Expected("an array of numbers", v);
+            if (!element.FitsFloat())
+                return "[" + std::to_string(i) + "]: " + OutOfRange(kFloatRange, element);
+            out[i++] = static_cast<float>(element.Number());
         }
         *static_cast<V*>(f) = out;
         return {};
@@ -270,10 +241,14 @@ std::string ClassNameOf(const std::type_info& type) {
     return type.name();
 }
 
-std::string RefFieldTypeBase::FromJson(void* field, const json& value, RefResolver& refs) const {
-    if (value.is_null()) return Bind(field, nullptr);
-    if (!value.is_string()) return Expected("an object path", value);
-    std::string path = value.get<std::string>();
+std::string RefFieldTypeBase::FromJson(void* field, Json value, RefResolver& refs) const {
+    if (value.Type() == JsonTree::Kind::Null) return Bind(field, nullptr);
+    if (!value.IsString()) return Expected("an object path", value);
+    return BindPath(field, std::string(value.String()), refs);
+}
+
+std::string RefFieldTypeBase::BindPath(void* field, const std::string& path,
+                                       RefResolver& refs) const {
     if (path.empty()) return Bind(field, nullptr);
     SceneObject* obj = refs.Resolve(path);
     if (!obj) return "reference \"" + path + "\" resolves to nothing";
@@ -287,7 +262,7 @@ std::string RefFieldTypeBase::FromText(void* field, std::string_view text,
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         text = text.substr(1, text.size() - 2);
     if (text.empty() || text == "none") return Bind(field, nullptr);
-    return FromJson(field, json(std::string(text)), refs);
+    return BindPath(field, std::string(text), refs);
 }
 
 std::string RefFieldTypeBase::ToText(const void* field) const {
@@ -295,12 +270,14 @@ std::string RefFieldTypeBase::ToText(const void* field) const {
     return obj ? obj->Path() : "none";
 }
 
-std::string ArrayFieldTypeBase::FromJson(void* field, const json& value, RefResolver& refs) const {
-    if (!value.is_array()) return Expected("an array", value);
-    Resize(field, value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
-        std::string err = Element()->FromJson(At(field, i), value[i], refs);
+std::string ArrayFieldTypeBase::FromJson(void* field, Json value, RefResolver& refs) const {
+    if (!value.IsArray()) return Expected("an array", value);
+    Resize(field, value.Size());
+    size_t i = 0;
+    for (Json element : value) {
+        std::string err = Element()->FromJson(At(field, i), element, refs);
         if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+        ++i;
     }
     return {};
 }

@@ -63,10 +63,11 @@ std::string ClassNameOf(const std::type_info& type);
 /** Common part of reference field types: scene data names the target by object path. */
 class RefFieldTypeBase : public FieldType {
   public:
-    std::string FromJson(void* field, const nlohmann::json& value,
-                         RefResolver& refs) const override;
+    std::string FromJson(void* field, JsonTree::Value value, RefResolver& refs) const override;
     std::string FromText(void* field, std::string_view text, RefResolver& refs) const override;
     std::string ToText(const void* field) const override;
+    /** Points the field at the object at path, none when empty; returns an error message. */
+    std::string BindPath(void* field, const std::string& path, RefResolver& refs) const;
     /** Points the field at obj (or at obj's component); returns an error message. */
     virtual std::string Bind(void* field, SceneObject* obj) const = 0;
     virtual SceneObject* Target(const void* field) const = 0;
@@ -130,8 +131,7 @@ struct FieldTraits<Ref<T>> {
 /** Common part of array field types: a JSON array of element values. */
 class ArrayFieldTypeBase : public FieldType {
   public:
-    std::string FromJson(void* field, const nlohmann::json& value,
-                         RefResolver& refs) const override;
+    std::string FromJson(void* field, JsonTree::Value value, RefResolver& refs) const override;
     std::string FromText(void* field, std::string_view text, RefResolver& refs) const override;
     std::string ToText(const void* field) const override;
     virtual void Resize(void* field, size_t n) const = 0;
@@ -178,8 +178,7 @@ class StringLikeFieldType : public FieldType {
   public:
     virtual std::string Parse(T& out, const std::string& text) const = 0;
     virtual std::string Format(const T& value) const = 0;
-    std::string FromJson(void* field, const nlohmann::json& value,
-                         RefResolver& refs) const override {
+    std::string FromJson(void* field, JsonTree::Value value, RefResolver& refs) const override {
         std::string text;
         if (std::string err = StringFieldType()->FromJson(&text, value, refs); !err.empty())
             return err;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneParser.h"
 
@@ -58,7 +59,7 @@ std::shared_ptr<const SceneDescription> PrefabLibrary::Load(
     // Expand outside the lock: nested prefabs come back here.
     std::shared_ptr<const SceneDescription> desc;
     try {
-        auto tree = std::make_shared<JsonTree>(JsonTree::ReadFile(path));
+        auto tree = std::make_shared<JsonTree>(ReadJsonFile(path));
         tree->SetLabel(name);
         std::vector<std::string> inner = expanding;
         inner.push_back(name);

@@ -90,7 +90,7 @@ bool SetDirect(const FieldType& type, void* address, JsonTree::Value v, RefResol
 
 std::string SetValue(const FieldType& type, void* address, JsonTree::Value v, RefResolver& refs) {
     if (SetDirect(type, address, v, refs)) return {};
-    return type.FromJson(address, v.ToJson(), refs);
+    return type.FromJson(address, v, refs);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/scene/JsonTree.h"
+#include "engine/core/JsonTree.h"
+#include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneError.h"
 
 namespace rb {
@@ -41,7 +42,7 @@ SceneEntry ParseEntry(JsonTree::Value item, size_t i) {
 std::string SceneCatalogue::Load(const std::string& path, const std::string& displayName) {
     entries_.clear();
     try {
-        JsonTree tree = JsonTree::ReadFile(path);
+        JsonTree tree = ReadJsonFile(path);
         JsonTree::Value list = tree.Root().Find("scenes");
         if (!tree.Root().IsObject() || !list || !list.IsArray())
             throw SceneError("expected {\"scenes\": [...]}");

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonTree.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
-#include "engine/scene/JsonTree.h"
 
 namespace rb {
 

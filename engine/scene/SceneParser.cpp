@@ -5,6 +5,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/ReflectTypes.h"
+#include "engine/scene/JsonFile.h"
 #include "engine/scene/PrefabFieldType.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneError.h"
@@ -64,7 +65,7 @@ Vec3 ReadVec3(Value v, const std::string& path, const char* key) {
     // The field type words the message, as it does for vector fields.
     Vec3 unused{0, 0, 0};
     NoRefs refs;
-    std::string err = Vec3FieldType()->FromJson(&unused, v.ToJson(), refs);
+    std::string err = Vec3FieldType()->FromJson(&unused, v, refs);
     Fail(ObjectPrefix(path) + Quoted(key) + ": " +
          (err.empty() ? "expected an array of 3 numbers" : err));
 }
@@ -80,7 +81,7 @@ int ReadLayer(Value v, const std::string& path) {
     if (!v.IsInteger() || v.Integer() < 0 || v.Integer() >= Layers::kCount)
         Fail(where + "expected a layer name or an index 0 to " +
              std::to_string(Layers::kCount - 1) + ", got " +
-             (v.IsNumber() ? v.ToJson().dump() : v.Describe()));
+             (v.IsNumber() ? v.Text() : v.Describe()));
     return static_cast<int>(v.Integer());
 }
 
@@ -99,7 +100,7 @@ SceneDescription SceneParser::ParseSceneFile(const std::string& path,
                                              const std::string& displayName,
                                              const ProgressFn& progress) {
     try {
-        auto tree = std::make_shared<const JsonTree>(JsonTree::ReadFile(path));
+        auto tree = std::make_shared<const JsonTree>(ReadJsonFile(path));
         if (progress) progress(0.3f);
         SceneDescription desc = ParseScene(tree->Root(), [&](float done) {
             if (progress) progress(0.3f + 0.7f * done);

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/JsonTree.h"
+#include "engine/core/JsonTree.h"
 #include "engine/scene/SceneDescription.h"
 
 namespace rb {

@@ -1,14 +1,10 @@
 #include "engine/ui/UiCall.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace rb {
-
-using nlohmann::json;
 
 bool UiCall::Invoke() const {
     Component* c = target.Get();
@@ -47,17 +43,16 @@ class UiCallType : public FieldType {
   public:
     std::string Name() const override { return "bound operation"; }
 
-    std::string FromJson(void* f, const json& v, RefResolver& refs) const override {
-        if (!v.is_object() || !v.contains("target") || !v.contains("operation") ||
-            !v["target"].is_string() || !v["operation"].is_string())
+    std::string FromJson(void* f, JsonTree::Value v, RefResolver& refs) const override {
+        JsonTree::Value target = v.Find("target");
+        JsonTree::Value operation = v.Find("operation");
+        if (!target.IsString() || !operation.IsString())
             return "expected {\"target\": path, \"component\": class, \"operation\": name}";
-        std::string component;
-        if (v.contains("component")) {
-            if (!v["component"].is_string()) return "\"component\" must be a class name";
-            component = v["component"].get<std::string>();
-        }
-        return Resolve(*static_cast<UiCall*>(f), v["target"].get<std::string>(), component,
-                       v["operation"].get<std::string>(), refs);
+        JsonTree::Value component = v.Find("component");
+        if (component && !component.IsString()) return "\"component\" must be a class name";
+        return Resolve(*static_cast<UiCall*>(f), std::string(target.String()),
+                       component ? std::string(component.String()) : std::string(),
+                       std::string(operation.String()), refs);
     }
 
     std::string FromText(void* f, std::string_view text, RefResolver& refs) const override {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimModule.h"
@@ -183,7 +182,7 @@ TEST_F(AnimatorTest, StatesAndTransitionsReadFromSceneData) {
     NoRefs refs;
     const FieldType* type = FieldTraits<std::vector<AnimState>>::Get();
     std::vector<AnimState> states;
-    auto data = nlohmann::json::parse(R"([
+    auto data = JsonTree::Parse(R"([
         {"name": "FadeIn", "length": 0.75, "next": "Shown",
          "tracks": [{"component": "Tinted", "field": "color", "channel": 3, "ease": "smooth",
                      "keys": [[0.75, 1], [0, 0]]},
@@ -191,7 +190,7 @@ TEST_F(AnimatorTest, StatesAndTransitionsReadFromSceneData) {
                      "keys": [[0, [1, 1, 1]], [0.5, [2, 2, 2]]]}]},
         {"name": "Shown", "loop": true}
     ])");
-    ASSERT_EQ(type->FromJson(&states, data, refs), "");
+    ASSERT_EQ(type->FromJson(&states, data.Root(), refs), "");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_FLOAT_EQ(states[0].length, 0.75f);
     EXPECT_EQ(states[0].next, "Shown");
@@ -210,14 +209,17 @@ TEST_F(AnimatorTest, StatesAndTransitionsReadFromSceneData) {
     };
     for (const char* text : bad) {
         std::vector<AnimState> s;
-        EXPECT_NE(type->FromJson(&s, nlohmann::json::parse(text), refs), "") << text;
+        EXPECT_NE(type->FromJson(&s, JsonTree::Parse(text).Root(), refs), "") << text;
     }
     AnimTransition t;
-    EXPECT_EQ(FieldTraits<AnimTransition>::Get()->FromJson(
-                  &t, {{"from", "*"}, {"trigger", "Fire"}, {"to", "Shoot"}}, refs),
-              "");
+    EXPECT_EQ(
+        FieldTraits<AnimTransition>::Get()->FromJson(
+            &t, JsonTree::Parse(R"({"from": "*", "trigger": "Fire", "to": "Shoot"})").Root(), refs),
+        "");
     EXPECT_EQ(t.to, "Shoot");
-    EXPECT_NE(FieldTraits<AnimTransition>::Get()->FromJson(&t, {{"from", "*"}}, refs), "");
+    EXPECT_NE(FieldTraits<AnimTransition>::Get()->FromJson(
+                  &t, JsonTree::Parse(R"({"from": "*"})").Root(), refs),
+              "");
 }
 
 TEST(AnimTrackTest, TimesThatAreNotFiniteSampleAnEndKey) {

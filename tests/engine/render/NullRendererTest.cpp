@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "DemoScene.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -269,18 +267,19 @@ TEST(RenderFields, SceneDataNamesPrimitivesAndTextures) {
         SceneObject* Resolve(std::string_view) override { return nullptr; }
     } refs;
     MeshAsset value;
-    EXPECT_EQ(mesh->type->FromJson(&value, nlohmann::json("torus"), refs), "");
+    EXPECT_EQ(mesh->type->FromJson(&value, JsonTree::Parse(R"("torus")").Root(), refs), "");
     EXPECT_EQ(value.mesh, FindPrimitive("torus"));
-    EXPECT_NE(mesh->type->FromJson(&value, nlohmann::json("teapot"), refs)
+    EXPECT_NE(mesh->type->FromJson(&value, JsonTree::Parse(R"("teapot")").Root(), refs)
                   .find("unknown mesh \"teapot\""),
               std::string::npos);
-    EXPECT_NE(mesh->type->FromJson(&value, nlohmann::json(3), refs), "");
+    EXPECT_NE(mesh->type->FromJson(&value, JsonTree::Parse("3").Root(), refs), "");
     const FieldInfo* texture = Registry::Global().Find("MeshRenderer")->FindField("texture");
     ASSERT_TRUE(texture);
     TextureName name;
     EXPECT_EQ(texture->type->FromText(&name, "\"balls/dots\"", refs), "");
     EXPECT_EQ(name.name, "balls/dots");
-    EXPECT_NE(texture->type->FromJson(&name, nlohmann::json("../secret.png"), refs), "");
+    EXPECT_NE(texture->type->FromJson(&name, JsonTree::Parse(R"("../secret.png")").Root(), refs),
+              "");
     EXPECT_EQ(texture->type->ToText(&name), "\"balls/dots\"");
 }
 

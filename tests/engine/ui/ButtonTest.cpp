@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
 #include "engine/app/ScenarioCommands.h"
@@ -193,25 +192,29 @@ TEST_F(ButtonTest, BoundOperationsReadFromSceneData) {
     PathResolver refs(w.world);
     const FieldType* type = FieldTraits<UiCall>::Get();
     UiCall call;
-    EXPECT_EQ(type->FromJson(&call, {{"target", "Target"}, {"operation", "Hit"}}, refs), "");
+    EXPECT_EQ(
+        type->FromJson(&call, JsonTree::Parse(R"({"target": "Target", "operation": "Hit"})").Root(),
+                       refs),
+        "");
     EXPECT_EQ(call.target.Get(), &target);
     EXPECT_EQ(type->ToText(&call), "\"Target ClickTarget.Hit\"");
     EXPECT_EQ(type->FromText(&call, "\"Target ClickTarget.Hit\"", refs), "");
     EXPECT_EQ(call.target.Get(), &target);
 
     struct Bad {
-        nlohmann::json value;
+        const char* value;
         const char* error;
     };
     for (const Bad& bad :
-         {Bad{{{"target", "Nowhere"}, {"operation", "Hit"}}, "resolves to nothing"},
-          Bad{{{"target", "Target"}, {"operation", "Miss"}},
+         {Bad{R"({"target": "Nowhere", "operation": "Hit"})", "resolves to nothing"},
+          Bad{R"({"target": "Target", "operation": "Miss"})",
               "no component of the object has an operation Miss"},
-          Bad{{{"target", "Target"}, {"component", "Image"}, {"operation", "Hit"}}, "has no Image"},
-          Bad{{{"operation", "Hit"}}, "expected"}}) {
+          Bad{R"({"target": "Target", "component": "Image", "operation": "Hit"})", "has no Image"},
+          Bad{R"({"operation": "Hit"})", "expected"}}) {
         UiCall c;
-        EXPECT_NE(type->FromJson(&c, bad.value, refs).find(bad.error), std::string::npos)
-            << bad.value.dump();
+        EXPECT_NE(type->FromJson(&c, JsonTree::Parse(bad.value).Root(), refs).find(bad.error),
+                  std::string::npos)
+            << bad.value;
     }
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "UiTestSupport.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
@@ -75,12 +73,12 @@ TEST(TextAlignTest, ReadsNamesInAnyCase) {
         SceneObject* Resolve(std::string_view) override { return nullptr; }
     } refs;
     TextAlign a = TextAlign::Center;
-    EXPECT_EQ(type->FromJson(&a, nlohmann::json("topRight"), refs), "");
+    EXPECT_EQ(type->FromJson(&a, JsonTree::Parse(R"("topRight")").Root(), refs), "");
     EXPECT_EQ(a, TextAlign::TopRight);
-    EXPECT_EQ(type->FromJson(&a, nlohmann::json("BOTTOM"), refs), "");
+    EXPECT_EQ(type->FromJson(&a, JsonTree::Parse(R"("BOTTOM")").Root(), refs), "");
     EXPECT_EQ(a, TextAlign::Bottom);
     EXPECT_EQ(type->ToText(&a), "\"Bottom\"");
-    EXPECT_NE(type->FromJson(&a, nlohmann::json("middle"), refs), "");
+    EXPECT_NE(type->FromJson(&a, JsonTree::Parse(R"("middle")").Root(), refs), "");
     EXPECT_EQ(a, TextAlign::Bottom);
 }
 

@@ -1,12 +1,9 @@
-#include "engine/scene/JsonTree.h"
+#include "engine/core/JsonTree.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-
-#include "engine/scene/SceneError.h"
+#include <nlohmann/json.hpp>
 
 namespace rb {
 
@@ -128,25 +125,11 @@ JsonTree JsonTree::Parse(std::string_view text) {
     JsonTree tree;
     JsonTreeBuilder builder(tree, text.size());
     bool parsed = json::sax_parse(text.begin(), text.end(), &builder);
-    if (!builder.Refusal().empty()) throw SceneError(builder.Refusal());
+    if (!builder.Refusal().empty()) throw JsonError(builder.Refusal());
     if (!parsed || tree.nodes_.empty())
-        throw SceneError("invalid JSON: " +
-                         (builder.Error().empty() ? std::string("no value") : builder.Error()));
+        throw JsonError("invalid JSON: " +
+                        (builder.Error().empty() ? std::string("no value") : builder.Error()));
     return tree;
-}
-
-JsonTree JsonTree::ReadFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw SceneError("is a folder, not a file");
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw SceneError("cannot read the file");
-    std::streamoff size = in.tellg();
-    if (size < 0) throw SceneError("cannot read the file");
-    std::string text(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        throw SceneError("cannot read the file");
-    return Parse(text);
 }
 
 std::string_view JsonTree::Value::Key() const {
@@ -226,33 +209,47 @@ std::string JsonTree::Value::Describe() const {
     }
 }
 
-json JsonTree::Value::ToJson() const {
-    switch (Type()) {
-        case Kind::Null:
+namespace {
+
+json ToJson(JsonTree::Value v) {
+    switch (v.Type()) {
+        case JsonTree::Kind::Null:
             return nullptr;
-        case Kind::Boolean:
-            return Boolean();
-        case Kind::Integer:
-            return Data().integer;
-        case Kind::Unsigned:
-            return Data().unsignedInteger;
-        case Kind::Float:
-            return Data().number;
-        case Kind::String:
-            return json(std::string(String()));
-        case Kind::Array: {
+        case JsonTree::Kind::Boolean:
+            return v.Boolean();
+        case JsonTree::Kind::Integer:
+            return v.Integer();
+        case JsonTree::Kind::Unsigned:
+            return static_cast<uint64_t>(v.Integer());
+        case JsonTree::Kind::Float:
+            return v.Number();
+        case JsonTree::Kind::String:
+            return json(std::string(v.String()));
+        case JsonTree::Kind::Array: {
             json out = json::array();
-            out.get_ref<json::array_t&>().reserve(Size());
-            for (Value element : *this) out.push_back(element.ToJson());
+            for (JsonTree::Value element : v) out.push_back(ToJson(element));
             return out;
         }
-        case Kind::Object: {
+        case JsonTree::Kind::Object: {
             json out = json::object();
-            for (Value member : *this) out[std::string(member.Key())] = member.ToJson();
+            for (JsonTree::Value member : v) out[std::string(member.Key())] = ToJson(member);
             return out;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+JsonTree::Value JsonTree::Value::At(size_t i) const {
+    if (!IsArray() || i >= Size()) return {};
+    Iterator it = begin();
+    for (; i > 0; --i) ++it;
+    return *it;
+}
+
+std::string JsonTree::Value::Text() const {
+    return ToJson(*this).dump();
 }
 
 }  // namespace rb

@@ -1,17 +1,22 @@
 #pragma once
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rb {
 
+/** Text that is not JSON, or JSON that a document may not hold; the message is one line. */
+class JsonError : public std::runtime_error {
+  public:
+    explicit JsonError(const std::string& message) : std::runtime_error(message) {}
+};
+
 /**
  * A read-only JSON document kept in two blocks (nodes in document order, strings in one
- * buffer), filled by nlohmann's SAX parser. A scene file of thousands of objects costs a
- * fraction of the allocations of nlohmann's own DOM; values that fields need come out as
- * nlohmann::json through ToJson.
+ * buffer), filled by a SAX parser. A scene file of thousands of objects costs a fraction of the
+ * allocations of a DOM of nodes; field types read their values straight from it.
  */
 class JsonTree {
   public:
@@ -63,7 +68,8 @@ class JsonTree {
 
         /** False for the result of a failed Find. */
         explicit operator bool() const { return tree_ != nullptr; }
-        Kind Type() const { return Data().kind; }
+        /** The kind of value; an empty Value reads as null. */
+        Kind Type() const { return tree_ ? Data().kind : Kind::Null; }
         bool IsObject() const { return Type() == Kind::Object; }
         bool IsArray() const { return Type() == Kind::Array; }
         bool IsString() const { return Type() == Kind::String; }
@@ -88,9 +94,12 @@ class JsonTree {
         Iterator end() const { return Iterator(tree_, index_ + Data().size); }
         /** The member called key of an object, or an empty Value. */
         Value Find(std::string_view key) const;
+        /** Element i of an array, or an empty Value. */
+        Value At(size_t i) const;
         /** A description for messages: "a string", "a number", ... */
         std::string Describe() const;
-        nlohmann::json ToJson() const;
+        /** The value as compact JSON text, for messages. */
+        std::string Text() const;
         const JsonTree& Tree() const { return *tree_; }
 
       private:
@@ -99,11 +108,11 @@ class JsonTree {
         uint32_t index_ = 0;
     };
 
-    /** Parses text; throws SceneError("invalid JSON: ...") with nlohmann's line and column. */
-    static JsonTree Parse(std::string_view text);
-    /** Reads and parses a file; throws SceneError("cannot read the file") when it cannot be read.
+    /**
+     * Parses text; throws JsonError("invalid JSON: ...") with the line and column, or with why
+     * valid JSON is refused (nesting too deep, a key given twice in one object).
      */
-    static JsonTree ReadFile(const std::string& path);
+    static JsonTree Parse(std::string_view text);
 
     Value Root() const { return Value(this, 0); }
     /** What the document is, for messages (a prefab's name); empty unless set. */
