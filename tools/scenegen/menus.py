@@ -1,7 +1,7 @@
 """What every menu scene shares: the backdrop prefab (menu/backdrop) and the menu scene layout
 (backdrop, an object "Menu" with the screen's components, a canvas "UI")."""
 from .blocks import looping, mesh, obj
-from .palette import ACCENT, pastel
+from .palette import ACCENT, SKY, pastel
 from .ui import canvas
 
 
@@ -36,9 +36,7 @@ def bob(seconds, height):
 
 def camera_and_sun():
     return [
-        obj("Camera", {"type": "Camera", "fieldOfView": 50, "fogStart": 30, "fogEnd": 140,
-                       "skyTopColor": [0.42, 0.64, 0.98, 1], "skyHorizonColor": [0.90, 0.93, 1.0, 1],
-                       "skyBottomColor": [0.80, 0.84, 1.0, 1]},
+        obj("Camera", dict({"type": "Camera", "fieldOfView": 50, "fogStart": 30, "fogEnd": 140}, **SKY),
             position=[0, 3, -16], rotation=[10, 0, 0]),
         obj("Sun", {"type": "DirectionalLight", "intensity": 1.1, "shadowStrength": 0.45,
                     "shadowDistance": 40}, rotation=[55, -35, 0]),

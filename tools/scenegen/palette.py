@@ -11,6 +11,11 @@ PANEL = [1, 1, 1, 0.90]
 DIM = [0.10, 0.08, 0.25, 0.45]     # behind a pause or game-over card
 NIGHT = [0.192, 0.145, 0.420, 1]   # loading screen and fade: a deep accent
 
+# The sky of the menus and of the levels (a pinker horizon), camera fields.
+SKY = {"skyTopColor": [0.42, 0.64, 0.98, 1], "skyHorizonColor": [0.90, 0.93, 1.0, 1],
+       "skyBottomColor": [0.80, 0.84, 1.0, 1]}
+LEVEL_SKY = dict(SKY, skyHorizonColor=[0.99, 0.88, 0.93, 1])
+
 # Pastel pairs, light and deep: floor tiles alternate between the two, scenery and menus take the
 # deep one (`pastel(name)`).
 PASTELS = {

@@ -6,11 +6,12 @@ small stage, with its name and a back button; preview_scene() builds a preview s
     preview_scene(ball=5, back=("BackToPlayerShopping", "BackToPayerShopping"))
 
 `back` is the (component, operation) the back button calls on the scene's object "Menu", which
-carries that component (or `components`, when given); `extra` objects are added to the scene.
+carries that component (or `components`, when given); `extra` objects are added to the scene,
+and `camera` (an object) takes the place of the stage camera.
 """
 from .balls import BALL_LOOKS, TRAILS, ball_look, trail_look
 from .blocks import call, image, inst, look, looping, mesh, obj, rect, text
-from .palette import ACCENT_DARK, PANEL, pastel
+from .palette import ACCENT_DARK, LEVEL_SKY, PANEL, pastel
 from .ui import MENU_ORDER, SAFE, canvas
 
 STAGE_TOP = 0.2
@@ -20,10 +21,10 @@ LAP = 3.0         # seconds for a trail's lap
 SCALE = 1.4       # a trail and its ball, this many times their size in a level
 
 
-def camera():
-    return obj("Camera", {"type": "Camera", "fieldOfView": 45, "nearClip": 0.05, "farClip": 200,
-                          "skyTopColor": [0.42, 0.64, 0.98, 1], "skyHorizonColor": [0.99, 0.88, 0.93, 1],
-                          "skyBottomColor": [0.80, 0.84, 1.0, 1], "fogStart": 30, "fogEnd": 120},
+def stage_camera():
+    """The camera looking down at the stage from the front (a preview may bring its own)."""
+    return obj("Camera", dict({"type": "Camera", "fieldOfView": 45, "nearClip": 0.05, "farClip": 200}, **LEVEL_SKY,
+                              fogStart=30, fogEnd=120),
                position=[0, 2.1, -4.6], rotation=[17, 0, 0])
 
 
@@ -56,7 +57,7 @@ def interface():
 
 
 def prefabs():
-    return {"preview/stage": obj("Preview", children=[camera(), lights(), stage(), interface()])}
+    return {"preview/stage": obj("Preview", children=[lights(), stage(), interface()])}
 
 
 # What a preview shows
@@ -102,11 +103,13 @@ def default_title(ball, trail):
     return BALL_LOOKS[ball - 1][0] if ball is not None else TRAILS[trail - 1][0]
 
 
-def preview_scene(ball=None, trail=None, title=None, back=("BackToMenu", "BackMenu"), components=None, extra=None):
-    """A preview scene: the stage, its name label and back button, and the ball or trail shown."""
+def preview_scene(ball=None, trail=None, title=None, back=("BackToMenu", "BackMenu"), components=None, extra=None,
+                  camera=None):
+    """A preview scene: the stage, its name label and back button, the ball or trail shown, and
+    the stage camera (or `camera`, an object of the caller's)."""
     component, operation = back
     stage_instance = inst("preview/stage", "Preview", {
         "UI/Name/Label/Text.text": title or default_title(ball, trail),
         "UI/Back/Button.onClick": [call("Menu", component, operation)]})
     menu = obj("Menu", *(components or [{"type": component}]))
-    return {"objects": [stage_instance, subject(ball, trail), menu] + (extra or [])}
+    return {"objects": [stage_instance, camera or stage_camera(), subject(ball, trail), menu] + (extra or [])}

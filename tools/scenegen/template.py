@@ -4,7 +4,7 @@ scenery) and the rig (level/rig) that ties them to the balls, trails, controls a
 from .balls import BALLS, TRAILS
 from .blocks import audio, box_collider, call, inst, look, mesh, obj
 from .metrics import BALL_Y, PAD_Y
-from .palette import PASTELS
+from .palette import LEVEL_SKY, PASTELS
 
 
 def die_follower():
@@ -31,9 +31,8 @@ def sounds():
 
 def follow_camera():
     return obj("FollowCamera",
-               {"type": "Camera", "fieldOfView": 60, "nearClip": 0.05, "farClip": 400,
-                "skyTopColor": [0.42, 0.64, 0.98, 1], "skyHorizonColor": [0.99, 0.88, 0.93, 1],
-                "skyBottomColor": [0.80, 0.84, 1.0, 1], "fogStart": 18, "fogEnd": 140, "fogAmount": 0.7},
+               dict({"type": "Camera", "fieldOfView": 60, "nearClip": 0.05, "farClip": 400}, **LEVEL_SKY,
+                    fogStart=18, fogEnd=140, fogAmount=0.7),
                {"type": "CameraFollow", "ofsset": [0, 1.5, -2]},
                rotation=[31, 0, 0], position=[0, BALL_Y + 1.5, -2])
 
