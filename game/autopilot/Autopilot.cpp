@@ -43,6 +43,7 @@ void ReleaseJoystick(rb::World& world) {
 }
 
 bool FadeStarted() {
+    // A quiet look every frame: the run fails on its own if no fade ever starts.
     SceneFaderAnimation* fader = SceneFaderAnimation::Instance.Get();
     rb::SceneObject* panel = fader ? fader->fadePanel.Get() : nullptr;
     return panel && panel->ActiveInHierarchy();

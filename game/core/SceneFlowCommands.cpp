@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/SceneFaderAnimation.h"
+#include "game/core/Singleton.h"
 
 namespace {
 using Args = rb::ScenarioRunner::Args;
@@ -21,12 +22,13 @@ bool ParseIndex(const std::string& s, int& out) {
 Outcome Fade(const Args& args) {
     if (args.size() != 3 || (args[1] != "index" && args[1] != "name"))
         return Outcome::Bad("fade index N | fade name NAME");
-    if (!SceneFaderAnimation::Instance) return Outcome::Fail("no scene fader is registered");
+    SceneFaderAnimation* fader = Persistent<SceneFaderAnimation>();
+    if (!fader) return Outcome::Fail("no scene fader is registered");
     int index = 0;
     if (args[1] == "name") {
-        SceneFaderAnimation::Instance->LoadLevel(args[2]);
+        fader->LoadLevel(args[2]);
     } else if (ParseIndex(args[2], index)) {
-        SceneFaderAnimation::Instance->LoadLevelIndex(index);
+        fader->LoadLevelIndex(index);
     } else {
         return Outcome::Bad("fade index N");
     }

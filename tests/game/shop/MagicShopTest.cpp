@@ -84,8 +84,6 @@ class MagicShopTest : public ::testing::Test {
     MagicShopTest() : world(rb::MakeMemoryPrefStore()) {
         rb::RegisterEngineComponents();
         RegisterGameComponents();
-        MagicController::m.clear();
-        MagicPreviewScenes::mp.clear();
         logSink = rb::Log::AddSink([this](std::string_view line) { log.emplace_back(line); });
         rb::Log::SetEcho(false);
         world.AddModule(std::make_unique<rb::AnimModule>());
