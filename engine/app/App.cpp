@@ -17,6 +17,7 @@
 #include "engine/app/ScenarioCommands.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/app/StoreNotice.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -104,6 +105,7 @@ void App::AddModules() {
     } else {
         world.AddModule(std::make_unique<RecordingPlatform>());
     }
+    world.AddModule(std::make_unique<StoreNotice>());
     world.AddModule(std::move(ui));
     world.AddModule(std::move(renderer));
     auto scenes = std::make_unique<SceneManager>(world);

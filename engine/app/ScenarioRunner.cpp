@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReflectTypes.h"
 #include "engine/core/World.h"
+#include "engine/store/PrefStore.h"
 
 namespace rb {
 
@@ -387,7 +388,7 @@ ScenarioRunner::Outcome ScenarioRunner::Pref(const Args& args) {
 ScenarioRunner::Outcome ScenarioRunner::Expect(const Args& args) {
     if (args.size() < 2) return Outcome::Bad("expect what?");
     const std::string& what = args[1];
-    if (what == "pref") return ExpectPref(args);
+    if (what == "pref" || what == "stored") return ExpectPref(args);
     if (what == "position") return ExpectPosition(args);
     if (what == "active") {
         if (args.size() != 4 || (args[3] != "true" && args[3] != "false"))
@@ -451,9 +452,17 @@ ScenarioRunner::Outcome ScenarioRunner::ExpectValue(const std::string& expr,
 }
 
 ScenarioRunner::Outcome ScenarioRunner::ExpectPref(const Args& args) {
-    if (args.size() != 4) return Outcome::Bad("expect pref KEY VALUE|absent");
+    if (args.size() != 4) return Outcome::Bad("expect " + args[1] + " KEY VALUE|absent");
+    if (args[1] == "pref") return ExpectPrefIn(world_.Prefs(), args);
+    // The file as stored, through a connection of its own: a set that never reached the disk
+    // shows here, while the running game still sees its own copy.
+    std::unique_ptr<PrefStore> stored = world_.Prefs().ReadStored();
+    if (!stored) return Outcome::Fail("the store has no file that can be read");
+    return ExpectPrefIn(*stored, args);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::ExpectPrefIn(const PrefStore& prefs, const Args& args) {
     std::string key = Unquote(args[2]);
-    PrefStore& prefs = world_.Prefs();
     if (args[3] == "absent") {
         if (prefs.HasKey(key)) return Outcome::Fail("\"" + key + "\" is set");
         return Outcome::Pass();

@@ -9,6 +9,7 @@ namespace rb {
 
 class Component;
 class FieldType;
+class PrefStore;
 class SceneObject;
 class World;
 
@@ -66,6 +67,7 @@ class ScenarioRunner {
     Outcome Expect(const Args& args);
     Outcome ExpectValue(const std::string& expr, const std::string& expected);
     Outcome ExpectPref(const Args& args);
+    Outcome ExpectPrefIn(const PrefStore& prefs, const Args& args);
     Outcome ExpectPosition(const Args& args);
     Outcome Call(const Args& args);
     Outcome Set(const Args& args);

@@ -35,6 +35,11 @@ void MemoryPrefStore::SetString(const std::string& key, const std::string& value
     values[key] = value;
 }
 
+const MemoryPrefStore::Value* MemoryPrefStore::Lookup(const std::string& key) const {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
 bool MemoryPrefStore::HasKey(const std::string& key) const {
     return values.contains(key);
 }

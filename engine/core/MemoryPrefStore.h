@@ -21,9 +21,11 @@ class MemoryPrefStore final : public PrefStore {
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
 
-  private:
     using Value = std::variant<int32_t, float, std::string>;
+    /** The key's value of whichever type, or null. */
+    const Value* Lookup(const std::string& key) const;
 
+  private:
     /** The key's value when it holds a T, else null. */
     template <class T>
     const T* Find(const std::string& key) const;

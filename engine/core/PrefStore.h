@@ -20,6 +20,16 @@ class PrefStore {
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    /**
+     * A plain line for the player when the store cannot keep progress (read-only, a failed
+     * write), once: the next call returns empty until a new fault.
+     */
+    virtual std::string TakeNotice() { return {}; }
+    /**
+     * The values as the file holds them now, read through a connection of its own (checks that
+     * a set really reached the file); null for a store without a file.
+     */
+    virtual std::unique_ptr<PrefStore> ReadStored() const { return nullptr; }
 };
 
 /** An in-memory store: the world's default and the store of tests. The file-backed one is

@@ -229,23 +229,30 @@ TEST(SqlitePrefStoreTest, TwoFailuresInOneSecondKeepBothAsideCopies) {
     EXPECT_THAT(contents, testing::UnorderedElementsAre("a", "b"));
 }
 
-TEST(SqlitePrefStoreTest, PathThatCannotHoldAFileFallsBackToMemory) {
+TEST(SqlitePrefStoreTest, PathThatCannotHoldAFileServesNothingAndSavesNothing) {
     TempDir dir;
-    fs::create_directory(dir.File("folder"));
+    fs::create_directory(dir.File("prefs.db"));
     WriteBytes(dir.File("plain"), "a file where a folder should be");
-    for (const std::string& path : {dir.File("folder"), dir.File("plain/prefs.db")}) {
+    const std::string consequence = "; progress will not be saved this run";
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.File("prefs.db"), dir.File("prefs.db") + " is a folder, not a file" + consequence},
+        {dir.File("plain/prefs.db"), dir.File("plain/prefs.db") + " has no folder to live in (" +
+                                         dir.File("plain") + " is not a folder)" + consequence},
+    };
+    for (const auto& [path, line] : cases) {
         SCOPED_TRACE(path);
         LogCapture log;
         auto store = rb::OpenSqlitePrefStore(path);
         ASSERT_NE(store, nullptr);
         store->SetInt("COINS", 3);
         EXPECT_EQ(store->GetInt("COINS"), 3);
-        ASSERT_THAT(log.lines, SizeIs(1));
-        EXPECT_THAT(log.lines[0], HasSubstr("in memory"));
+        EXPECT_THAT(log.lines, testing::ElementsAre("PrefStore: " + line));
+        EXPECT_EQ(store->TakeNotice(), "prefs.db" + line.substr(path.size()));
+        EXPECT_EQ(store->TakeNotice(), "");
     }
-    EXPECT_TRUE(fs::is_directory(dir.File("folder")));
+    EXPECT_TRUE(fs::is_directory(dir.File("prefs.db")));
     EXPECT_TRUE(fs::is_regular_file(dir.File("plain")));
-    EXPECT_THAT(AsideFiles(dir.Path(), "folder"), IsEmpty());
+    EXPECT_THAT(AsideFiles(dir.Path(), "prefs.db"), IsEmpty());
 }
 
 /** Caps the size of the files this process writes, as a full disk would, while it lives. */
@@ -267,28 +274,39 @@ class FileSizeLimit {
     sighandler_t oldHandler;
 };
 
-TEST(SqlitePrefStoreTest, FailedWriteIsLoggedAndKeptForThisRunOnly) {
+TEST(SqlitePrefStoreTest, FailedWriteIsReportedOnceAndSavedWithTheNextChange) {
     TempDir dir;
     std::string path = dir.File("prefs.db");
     auto store = rb::OpenSqlitePrefStore(path);
     store->SetInt("COINS", 1);
     {
-        // The WAL cannot grow, so the next commit fails.
+        // The WAL cannot grow, so the next commits fail.
         FileSizeLimit full(fs::file_size(path + "-wal"));
         LogCapture log;
         store->SetInt("COINS", 2);
+        store->SetString("CONTROL", "Left");
         EXPECT_EQ(store->GetInt("COINS"), 2);
-        ASSERT_THAT(log.lines, SizeIs(1));
-        EXPECT_THAT(log.lines[0], HasSubstr("COINS"));
+        EXPECT_THAT(log.lines,
+                    testing::ElementsAre("PrefStore: could not save \"COINS\" to " + path +
+                                         " (disk I/O error); it is kept and saved "
+                                         "again with the next change"));
+        EXPECT_EQ(store->TakeNotice(),
+                  "Progress could not be saved; it will be saved again with the next change");
+        EXPECT_EQ(store->TakeNotice(), "");
+        // What the file holds, read afresh, is still the old value.
+        EXPECT_EQ(store->ReadStored()->GetInt("COINS"), 1);
+        EXPECT_FALSE(store->ReadStored()->HasKey("CONTROL"));
     }
-    store->SetInt("levelAt", 4);  // saving works again once there is room
+    store->SetInt("levelAt", 4);  // once there is room, the next set saves what was missed too
+    EXPECT_EQ(store->ReadStored()->GetInt("COINS"), 2);
     store.reset();
     store = rb::OpenSqlitePrefStore(path);
-    EXPECT_EQ(store->GetInt("COINS"), 1);
+    EXPECT_EQ(store->GetInt("COINS"), 2);
+    EXPECT_EQ(store->GetString("CONTROL"), "Left");
     EXPECT_EQ(store->GetInt("levelAt"), 4);
 }
 
-TEST(SqlitePrefStoreTest, SecondOpenerOfABusyFileKeepsItsValuesInMemory) {
+TEST(SqlitePrefStoreTest, SecondCopyReadsTheOwnersValuesAndSavesNothing) {
     TempDir dir;
     std::string path = dir.File("prefs.db");
     auto owner = rb::OpenSqlitePrefStore(path);
@@ -296,10 +314,15 @@ TEST(SqlitePrefStoreTest, SecondOpenerOfABusyFileKeepsItsValuesInMemory) {
 
     LogCapture log;
     auto second = rb::OpenSqlitePrefStore(path);
+    EXPECT_EQ(second->GetInt("COINS"), 7);
     second->SetInt("COINS", 99);
     EXPECT_EQ(second->GetInt("COINS"), 99);
-    ASSERT_THAT(log.lines, SizeIs(1));
-    EXPECT_THAT(log.lines[0], HasSubstr("in memory"));
+    EXPECT_THAT(log.lines, testing::ElementsAre("PrefStore: " + path +
+                                                " is in use by another copy of the game; "
+                                                "progress will not be saved this run"));
+    EXPECT_EQ(second->TakeNotice(),
+              "prefs.db is in use by another copy of the game; progress will not be saved this "
+              "run");
 
     // A busy file is not a damaged one: it stays where it is, with the owner's values.
     EXPECT_THAT(AsideFiles(dir.Path(), "prefs.db"), IsEmpty());
@@ -309,6 +332,96 @@ TEST(SqlitePrefStoreTest, SecondOpenerOfABusyFileKeepsItsValuesInMemory) {
     auto reopened = rb::OpenSqlitePrefStore(path);
     EXPECT_EQ(reopened->GetInt("COINS"), 7);
     EXPECT_EQ(reopened->GetInt("levelAt"), 5);
+    // With the owner gone, the next copy writes again.
+    reopened->SetInt("COINS", 8);
+    EXPECT_EQ(reopened->ReadStored()->GetInt("COINS"), 8);
+}
+
+/**
+ * Runs body in a child process and returns what it returns. As root, the child drops to the
+ * user nobody first, so that file modes bind as they do for a player.
+ */
+std::string InChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        std::string out = body();
+        if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "child failed: " + out;
+}
+
+/** A run of the game over a store it may not write: what it logs, serves and keeps. */
+std::string RunThatCannotWrite(const std::string& path, const std::function<void()>& limit) {
+    LogCapture log;
+    limit();
+    auto store = rb::OpenSqlitePrefStore(path);
+    std::string out =
+        std::to_string(store->GetInt("COINS")) + " " + std::to_string(store->GetInt("levelAt"));
+    store->SetInt("COINS", 130);
+    out += " then " + std::to_string(store->GetInt("COINS"));
+    for (const std::string& line : log.lines) out += "\n" + line;
+    return out;
+}
+
+TEST(SqlitePrefStoreTest, StoreThatCannotBeWrittenIsServedReadOnlyAndKept) {
+    const std::string consequence = "; progress will not be saved this run";
+    struct Case {
+        const char* label;
+        fs::perms folder;
+        fs::perms file;
+        std::function<void()> limit;
+        std::string served;  // what the run reads; the run's line follows
+        std::string why;
+    };
+    const auto all = fs::perms::all;
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enterable =
+        readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {
+        {"read-only file", all, readable, [] {}, "120 7 then 130", " is read-only"},
+        {"read-only folder", enterable, all, [] {}, "120 7 then 130", " is in a read-only folder"},
+        {"no file descriptors left", all, all,
+         [] {
+             int next = dup(0);
+             close(next);
+             rlimit none = {static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
+             setrlimit(RLIMIT_NOFILE, &none);
+         },
+         "0 0 then 130", " cannot be opened for writing (unable to open database file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        std::string path = dir.File("prefs.db");
+        {
+            auto store = rb::OpenSqlitePrefStore(path);
+            store->SetInt("COINS", 120);
+            store->SetInt("levelAt", 7);
+        }
+        fs::permissions(path, c.file);
+        fs::permissions(dir.Path(), c.folder);
+        std::string out = InChild([&] { return RunThatCannotWrite(path, c.limit); });
+        EXPECT_EQ(out, c.served + "\nPrefStore: " + path + c.why + consequence);
+        fs::permissions(dir.Path(), all);
+        fs::permissions(path, all);
+        // Nothing was moved or lost: the next normal run has every value.
+        EXPECT_THAT(AsideFiles(dir.Path(), "prefs.db"), IsEmpty());
+        auto next = rb::OpenSqlitePrefStore(path);
+        EXPECT_EQ(next->GetInt("COINS"), 120);
+        EXPECT_EQ(next->GetInt("levelAt"), 7);
+    }
 }
 
 TEST(SqlitePrefStoreTest, RowsThatNoSetWritesReadAsAbsent) {
