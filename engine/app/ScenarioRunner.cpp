@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
 #include "engine/core/ReflectTypes.h"
 #include "engine/core/World.h"
-#include "engine/store/PrefStore.h"
 
 namespace rb {
 

@@ -1,7 +1,7 @@
 #include "engine/app/StoreNotice.h"
 
+#include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
-#include "engine/store/PrefStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

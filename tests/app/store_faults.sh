@@ -35,8 +35,8 @@ run() {
 }
 # check DATA LABEL "WHY": the run showed exactly one store line, with WHY.
 check() {
-  line=$(printf '%s\n' "$out" | grep '^PrefStore:')
-  want="PrefStore: $1/prefs.db $3; progress will not be saved this run"
+  line=$(printf '%s\n' "$out" | grep 'PrefStore:')
+  want="[rollball] PrefStore: $1/prefs.db $3; progress will not be saved this run"
   [ "$line" = "$want" ] || fail "$2: printed \"$line\", wanted \"$want\""
   echo "$2: $line"
 }
@@ -47,7 +47,7 @@ seed() {
 after() {
   run "$1" after
   ls "$1" | grep -q corrupt && fail "$1: a copy was moved aside"
-  printf '%s\n' "$out" | grep -q '^PrefStore:' && fail "$1: the next run still complains: $out"
+  printf '%s\n' "$out" | grep -q 'PrefStore:' && fail "$1: the next run still complains: $out"
 }
 
 d=$work/readonly-file

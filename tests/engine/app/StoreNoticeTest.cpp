@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/StoreNotice.h"
+#include "engine/core/MemoryPrefStore.h"
 #include "engine/core/World.h"
-#include "engine/store/MemoryPrefStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiModule.h"
