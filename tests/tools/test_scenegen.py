@@ -6,7 +6,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
-from scenegen.course import Course, CourseError  # noqa: E402
+from scenegen import discover  # noqa: E402
+from scenegen.course import Course, CourseError, elements  # noqa: E402
 from scenegen.level import level_scene  # noqa: E402
 
 # A short course: a start pad, a lane north with a hazard beside it, and the finish.
@@ -54,6 +55,25 @@ class CourseErrors(unittest.TestCase):
                 with self.assertRaises(CourseError) as raised:
                     Course(7, desc).check()
                 self.assertEqual(str(raised.exception), message)
+
+
+class ElementModules(unittest.TestCase):
+    def test_found_in_their_order_each_with_its_own_key(self):
+        found = elements()
+        ours = ["hazards", "coins", "gem", "checkpoints", "camera_zone", "finish"]
+        self.assertEqual([m.KEY for m in found if m.KEY in ours], ours)
+        self.assertTrue(all(callable(m.place) for m in found))
+
+    def test_two_modules_reading_one_key_are_refused(self):
+        real = discover.modules
+        discover.modules = lambda package: real(package) + [real(package)[1]]
+        try:
+            with self.assertRaises(CourseError) as raised:
+                elements()
+        finally:
+            discover.modules = real
+        self.assertEqual(str(raised.exception),
+                         'elements: scenegen.elements.coins and scenegen.elements.coins both read "coins"')
 
 
 if __name__ == "__main__":

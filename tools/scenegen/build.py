@@ -32,7 +32,10 @@ def built_scenes(root, cat):
     """{catalogue name: scene data} of the screens and the described levels."""
     out = {}
     for module in screens():
-        out.update(module.scenes(cat))
+        for name, data in module.scenes(cat).items():
+            if name in out:
+                raise SystemExit("scene %s is made twice (the second time by %s)" % (name, module.__name__))
+            out[name] = data
     for n, course in courses(root).items():
         out["Level%d" % n] = level_scene(course)
     return out

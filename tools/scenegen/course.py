@@ -33,7 +33,14 @@ class CourseError(Exception):
 
 
 def elements():
-    return discover.modules("scenegen.elements")
+    """The element modules, each reading its own key of a description."""
+    found = discover.modules("scenegen.elements")
+    owner = {}
+    for m in found:
+        if m.KEY in owner:
+            raise CourseError('elements: %s and %s both read "%s"' % (owner[m.KEY].__name__, m.__name__, m.KEY))
+        owner[m.KEY] = m
+    return found
 
 
 def level_files(root):
