@@ -7,6 +7,7 @@ void RegisterGameAdsComponents();
 void RegisterGameMenuComponents();
 void RegisterGameLevelComponents();
 void RegisterGameControlComponents();
+void RegisterGameElementsComponents();
 void RegisterGameAutopilotComponents();
 void RegisterGameShopComponents();
 
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterGameMenuComponents();
     RegisterGameLevelComponents();
     RegisterGameControlComponents();
+    RegisterGameElementsComponents();
     RegisterGameAutopilotComponents();
     RegisterGameShopComponents();
 }

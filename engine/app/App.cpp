@@ -72,7 +72,16 @@ bool App::OpenStore(std::string& error) {
     if (options_.fresh)
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(storePath + suffix, ec);
     world_ = std::make_unique<World>(OpenSqlitePrefStore(storePath));
+    world_->GetRandom().Seed(Seed());
     return true;
+}
+
+uint64_t App::Seed() const {
+    if (options_.seed) return *options_.seed;
+    // Counted and scripted runs make the same choices on every run; play differs each time.
+    if (options_.headless || options_.frames || !options_.scenario.empty())
+        return Random::kDefaultSeed;
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 void App::AddModules() {

@@ -46,6 +46,8 @@ class App {
   private:
     bool Start(std::string& error);
     bool OpenStore(std::string& error);
+    /** The random source's seed: --seed, else fixed for counted runs, else the clock. */
+    uint64_t Seed() const;
     void AddModules();
     bool OpenFirstScenes(std::string& error);
     int RunScenario();

@@ -34,6 +34,7 @@ std::string UsageText() {
            "  --scenario FILE       run a scenario script and exit with its result\n"
            "  --autopilot           play the level given with --scene along its route\n"
            "  --ads always|never    fill of the built-in ad service\n"
+           "  --seed N              seed of the random source (counted and scripted runs use 1)\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --quality low|medium|high|auto  rendering quality (default: the saved setting,\n"
            "                        or auto; counted runs draw at high)\n"
@@ -81,6 +82,14 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.frames = n;
+        } else if (arg == "--seed") {
+            long n;
+            if (!value(v)) return false;
+            if (!ParseLong(v, n) || n < 0) {
+                error = "--seed needs a whole number 0 or more, got \"" + v + "\"";
+                return false;
+            }
+            out.seed = static_cast<uint64_t>(n);
         } else if (arg == "--ads") {
             if (!value(out.ads)) return false;
             if (out.ads != "always" && out.ads != "never") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@ struct Options {
     std::optional<long> frames;
     std::string scenario;
     std::string screenshot;
-    std::string ads;      // "", "always" or "never"
-    std::string quality;  // "", "auto", "low", "medium" or "high"
+    std::string ads;               // "", "always" or "never"
+    std::string quality;           // "", "auto", "low", "medium" or "high"
+    std::optional<uint64_t> seed;  // the random source's seed; unset: fixed in counted runs
     int width = 1280;
     int height = 720;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsCommands.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -349,6 +351,37 @@ Outcome ExpectPlayed(World& world, const Args& args, size_t& mark) {
     return Outcome::Fail("not played since the last expect played" +
                          (heard.empty() ? "" : "; played:" + heard));
 }
+Outcome ExpectLine(ScenarioRunner& runner, const Args& args) {
+    long index;
+    Vec3 want;
+    char* end = nullptr;
+    float tol = args.size() == 8 ? std::strtof(args[7].c_str(), &end) : 0.01f;
+    if (args.size() < 7 || args.size() > 8 || !ParseInt(args[3], index) || index < 0 ||
+        !ParseFloats(args, 4, want) || (end && *end != '\0'))
+        return Outcome::Bad("expect line REF I X Y Z [TOL]");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[2], error);
+    if (!obj) return Outcome::Fail(error);
+    auto* line = obj->GetComponent<LineRenderer>();
+    if (!line) return Outcome::Fail(obj->Path() + " has no line renderer");
+    if (static_cast<size_t>(index) >= line->points.size())
+        return Outcome::Fail(obj->Path() + "'s line has " + std::to_string(line->points.size()) +
+                             " points");
+    Vec3 at = line->WorldPoint(static_cast<size_t>(index));
+    if (glm::length(at - want) > tol) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.4g %.4g %.4g", at.x, at.y, at.z);
+        return Outcome::Fail("point " + args[3] + " is at " + buf);
+    }
+    return Outcome::Pass();
+}
+
+Outcome Seed(World& world, const Args& args) {
+    long seed;
+    if (args.size() != 2 || !ParseInt(args[1], seed) || seed < 0) return Outcome::Bad("seed N");
+    world.GetRandom().Seed(static_cast<uint64_t>(seed));
+    return Outcome::Pass();
+}
 }  // namespace
 
 void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
@@ -378,6 +411,8 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("expect quit", [w](const Args& a) { return ExpectQuit(*w, a); });
     runner.AddCommand("expect opened", [w](const Args& a) { return ExpectOpened(*w, a); });
     runner.AddCommand("screenshot", [w](const Args& a) { return Screenshot(*w, a); });
+    runner.AddCommand("expect line", [r](const Args& a) { return ExpectLine(*r, a); });
+    runner.AddCommand("seed", [w](const Args& a) { return Seed(*w, a); });
 }
 
 }  // namespace rb

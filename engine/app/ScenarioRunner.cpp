@@ -390,6 +390,8 @@ ScenarioRunner::Outcome ScenarioRunner::Expect(const Args& args) {
     const std::string& what = args[1];
     if (what == "pref" || what == "stored") return ExpectPref(args);
     if (what == "position") return ExpectPosition(args);
+    if (what == "scale") return ExpectScale(args);
+    if (what == "parent") return ExpectParent(args);
     if (what == "active") {
         if (args.size() != 4 || (args[3] != "true" && args[3] != "false"))
             return Outcome::Bad("expect active REF true|false");
@@ -512,6 +514,36 @@ ScenarioRunner::Outcome ScenarioRunner::ExpectPosition(const Args& args) {
     Vec3 at = obj->Position();
     if (glm::length(at - want) > tol)
         return Outcome::Fail(obj->Path() + " is at " + FormatVec(at) + ", not " + FormatVec(want));
+    return Outcome::Pass();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::ExpectScale(const Args& args) {
+    double x, y, z, tol = 0.001;
+    if (args.size() < 6 || args.size() > 7 || !ParseNumber(args[3], x) ||
+        !ParseNumber(args[4], y) || !ParseNumber(args[5], z) ||
+        (args.size() == 7 && !ParseNumber(args[6], tol)))
+        return Outcome::Bad("expect scale REF X Y Z [TOL]");
+    std::string error;
+    SceneObject* obj = ResolveObject(args[2], error);
+    if (!obj) return Outcome::Fail(error);
+    Vec3 want(x, y, z), at = obj->LocalScale();
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(at[i] - want[i]) > tol)
+            return Outcome::Fail(obj->Path() + " has the local scale " + FormatVec(at));
+    return Outcome::Pass();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::ExpectParent(const Args& args) {
+    if (args.size() != 4) return Outcome::Bad("expect parent REF REF2|none");
+    std::string error;
+    SceneObject* obj = ResolveObject(args[2], error);
+    if (!obj) return Outcome::Fail(error);
+    SceneObject* want = nullptr;
+    if (args[3] != "none" && !(want = ResolveObject(args[3], error))) return Outcome::Fail(error);
+    if (obj->Parent() != want) {
+        std::string found = obj->Parent() ? obj->Parent()->Path() : "none";
+        return Outcome::Fail("the parent of " + obj->Path() + " is " + found);
+    }
     return Outcome::Pass();
 }
 

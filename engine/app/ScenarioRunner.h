@@ -69,6 +69,8 @@ class ScenarioRunner {
     Outcome ExpectPref(const Args& args);
     Outcome ExpectPrefIn(const PrefStore& prefs, const Args& args);
     Outcome ExpectPosition(const Args& args);
+    Outcome ExpectScale(const Args& args);
+    Outcome ExpectParent(const Args& args);
     Outcome Call(const Args& args);
     Outcome Set(const Args& args);
     Outcome Pref(const Args& args);

@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rb {
@@ -46,6 +47,46 @@ float AngleBetween(const Quat& a, const Quat& b) {
     float d = std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));
     d = glm::min(d, 1.0f);
     return glm::degrees(2.0f * std::acos(d));
+}
+
+bool SameRotation(const Quat& a, const Quat& b) {
+    return std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) > 1.0f - 1e-6f;
+}
+
+Vec3 NormalizeOrZero(const Vec3& v) {
+    float len = glm::length(v);
+    return len > 1e-5f ? v / len : Vec3(0);
+}
+
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
+    Vec3 d = target - current;
+    float len = glm::length(d);
+    if (len <= maxDistance || len < 1e-9f) return target;
+    return current + d / len * maxDistance;
+}
+
+namespace {
+/** Some unit vector at right angles to v (v of unit length). */
+Vec3 AnyPerpendicular(const Vec3& v) {
+    Vec3 other = std::abs(v.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+    return glm::normalize(glm::cross(v, other));
+}
+}  // namespace
+
+Vec3 RotateTowards(const Vec3& current, const Vec3& target, float maxRadians,
+                   float maxMagnitudeDelta) {
+    float currentLen = glm::length(current), targetLen = glm::length(target);
+    if (currentLen < 1e-6f || targetLen < 1e-6f)
+        return MoveTowards(current, target, maxMagnitudeDelta);
+    Vec3 from = current / currentLen, to = target / targetLen;
+    float len =
+        currentLen + glm::clamp(targetLen - currentLen, -maxMagnitudeDelta, maxMagnitudeDelta);
+    float angle = std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= std::max(maxRadians, 0.0f)) return to * len;
+    if (maxRadians <= 0) return from * len;
+    Vec3 axis = glm::cross(from, to);
+    axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : AnyPerpendicular(from);
+    return glm::angleAxis(maxRadians, axis) * from * len;
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {

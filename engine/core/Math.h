@@ -36,4 +36,21 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 /** Angle between two rotations in degrees. */
 float AngleBetween(const Quat& a, const Quat& b);
 
+/** The same rotation up to a tiny tolerance (q and -q count as the same). */
+bool SameRotation(const Quat& a, const Quat& b);
+
+/**
+ * Turns the direction of current towards that of target by at most maxRadians, and moves its
+ * length towards target's by at most maxMagnitudeDelta (0 keeps the length). With either vector
+ * of zero length it moves current straight towards target by at most maxMagnitudeDelta.
+ */
+Vec3 RotateTowards(const Vec3& current, const Vec3& target, float maxRadians,
+                   float maxMagnitudeDelta);
+
+/** Moves current straight towards target by at most maxDistance. */
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
+
+/** v at unit length, or zero when v is (nearly) zero. */
+Vec3 NormalizeOrZero(const Vec3& v);
+
 }  // namespace rb

@@ -84,6 +84,13 @@ class SceneObject {
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    /** Every T on this object and below it, depth first (an object before its children). */
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectComponents(out, includeInactive);
+        return out;
+    }
     /** Adds a component of a registered class; on an active live object it is created at once. */
     template <class T>
     T& AddComponent() {
@@ -100,6 +107,13 @@ class SceneObject {
 
   private:
     friend class World;
+    template <class T>
+    void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_ && live_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* child : children_) child->CollectComponents(out, includeInactive);
+    }
     void MarkTransformChanged();
     void UpdateActiveInHierarchy(bool parentActive, std::vector<SceneObject*>& changed);
     /** Recomputes activity below this object and enables or disables what changed. */

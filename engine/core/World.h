@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Module.h"
 #include "engine/core/PrefStore.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -85,6 +86,8 @@ class World {
 
     // Services.
     PrefStore& Prefs() { return *prefs_; }
+    /** The game's random source; the application seeds it (--seed, fixed in counted runs). */
+    Random& GetRandom() { return random_; }
     void SetPrefs(std::unique_ptr<PrefStore> prefs) { prefs_ = std::move(prefs); }
     void AddModule(std::unique_ptr<Module> module);
     template <class M>
@@ -152,6 +155,7 @@ class World {
     std::vector<std::unique_ptr<Module>> modules_;
     std::unordered_map<std::type_index, Module*> modulesByType_;
     Time time_;
+    Random random_;
     double accumulator_ = 0;
     int suspendMask_ = 0;
     bool quitRequested_ = false;

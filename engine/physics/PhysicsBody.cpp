@@ -13,6 +13,7 @@ void PhysicsBody::Reflect(Reflector& r) {
     r.Field("angularDrag", angularDrag);
     r.Field("useGravity", useGravity);
     r.Field("isKinematic", isKinematic);
+    r.Field("ballistic", ballistic);
 }
 
 void PhysicsBody::OnEnable() {

@@ -36,6 +36,12 @@ class PhysicsBody : public Component {
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
+    /**
+     * Splits gravity over each step, half before the move and half after, so that a body in free
+     * flight follows the exact parabola (a lobbed projectile lands where the throw was aimed);
+     * for thrown bodies, not for ones that rest or roll.
+     */
+    bool ballistic = false;
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;

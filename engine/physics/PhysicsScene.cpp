@@ -622,7 +622,7 @@ void PhysicsScene::Integrate(PhysicsObject& po, float dt) {
         float invMass = 1.0f / std::max(b.mass, 1e-6f);
         Vec3 v = FromBt(r.getLinearVelocity());
         v += (lin.force * invMass + lin.acceleration) * dt + lin.impulse * invMass + lin.change;
-        if (b.useGravity) v += gravity * dt;
+        if (b.useGravity) v += gravity * (b.ballistic ? 0.5f * dt : dt);
         v *= 1.0f / (1.0f + std::max(b.drag, 0.0f) * dt);
         btVector3 w = r.getAngularVelocity();
         w += r.getInvInertiaTensorWorld() * ToBt(ang.force * dt + ang.impulse) +
@@ -632,6 +632,13 @@ void PhysicsScene::Integrate(PhysicsObject& po, float dt) {
         r.setAngularVelocity(w);
     }
     b.linear_ = b.angular_ = PhysicsBody::Pushes{};
+}
+
+void PhysicsScene::FinishArc(PhysicsObject& po, float dt) {
+    // The second half of a ballistic body's gravity, after the move: the position then gains
+    // exactly v·dt + g·dt²/2 over the step.
+    if (!po.rigid || !po.body->ballistic || !po.body->useGravity || !po.rigid->isActive()) return;
+    po.rigid->setLinearVelocity(po.rigid->getLinearVelocity() + ToBt(gravity * (0.5f * dt)));
 }
 
 void PhysicsScene::UpdateMass(PhysicsObject& po) {
@@ -713,8 +720,11 @@ void PhysicsScene::Step(float dt) {
     SeamContacts::SetWorld(world_.get());
     world_->stepSimulation(dt, 0, dt);
     SeamContacts::SetWorld(nullptr);
-    for (PhysicsObject* po : WatchedObjects())
-        if (po->motion == Motion::Dynamic) WriteBack(*po, dt);
+    for (PhysicsObject* po : WatchedObjects()) {
+        if (po->motion != Motion::Dynamic) continue;
+        FinishArc(*po, dt);
+        WriteBack(*po, dt);
+    }
     // Our own write-backs are no news; what they move below the bodies is followed anyway.
     if (owner_) epoch_ = owner_->TransformEpoch();
     CollectContacts();

@@ -37,6 +37,7 @@ void ParticleEffect::Reflect(Reflector& r) {
     r.Field("shape", shape);
     r.Field("maxParticles", maxParticles);
     r.Field("seed", seed);
+    r.Field("destroyWhenDone", destroyWhenDone);
     r.Operation("Play", &ParticleEffect::Play);
     r.Operation("Stop", &ParticleEffect::Stop);
 }
@@ -60,6 +61,7 @@ void ParticleEffect::OnDisable() {
 
 void ParticleEffect::OnFrame() {
     Simulate(GetWorld().GetTime().delta);
+    if (destroyWhenDone && played_ && !IsPlaying()) GetWorld().Destroy(Object());
 }
 
 float ParticleEffect::Random() {
@@ -75,6 +77,7 @@ Vec3 ParticleEffect::EmitterPosition() const {
 
 void ParticleEffect::Play() {
     emitting_ = true;
+    played_ = true;
     elapsed_ = 0;
     pending_ = 0;
     lastEmitter_ = EmitterPosition();

@@ -55,6 +55,9 @@ class ParticleEffect : public Component {
     int32_t shape = 0;
     int32_t maxParticles = 1000;
     int32_t seed = 1;
+    /** Destroys the effect's object once a cycle it played has ended and its last particle died
+     * (one-shot copies: explosions, muzzle flashes). */
+    bool destroyWhenDone = false;
 
     ParticleEffect();
     void Reflect(Reflector& r) override;
@@ -91,6 +94,7 @@ class ParticleEffect : public Component {
     int renderSlot_ = -1;
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool played_ = false;
     float elapsed_ = 0;
     float pending_ = 0;
     Vec3 lastEmitter_{0, 0, 0};

@@ -10,6 +10,10 @@ out=$("$exe" --frames many 2>&1); rc=$?
 [ $rc -eq 2 ] || fail "bad --frames gave exit $rc"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "bad --frames printed more than one line: $out"
 
+out=$("$exe" --seed -3 2>&1); rc=$?
+[ $rc -eq 2 ] || fail "bad --seed gave exit $rc"
+printf '%s\n' "$out" | grep -q -- "--seed needs a whole number" || fail "bad --seed message: $out"
+
 out=$("$exe" --nonsense 2>&1); rc=$?
 [ $rc -eq 2 ] || fail "unknown option gave exit $rc"
 
@@ -34,4 +38,5 @@ expect_line 1 'rollball: scene 4294967299: no such build index' --headless --dat
 expect_line 2 "scenario $data: is a folder, not a script" --headless --data-dir "$data" --scenario "$data"
 
 "$exe" --help | grep -q -- "--scenario" || fail "--help does not list --scenario"
+"$exe" --help | grep -q -- "--seed" || fail "--help does not list --seed"
 echo "cli: all passed"

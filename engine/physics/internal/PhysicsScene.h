@@ -64,6 +64,8 @@ class PhysicsScene {
     bool Ride(PhysicsObject& po, float dt);
     void ReturnBorrowedMotion(PhysicsObject& po, float dt);
     void Integrate(PhysicsObject& po, float dt);
+    /** The second half of a ballistic body's gravity, after the move. */
+    void FinishArc(PhysicsObject& po, float dt);
     void UpdateMass(PhysicsObject& po);
 
     // Bullet to scene after a step.

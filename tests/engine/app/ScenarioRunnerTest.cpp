@@ -69,6 +69,9 @@ TEST_F(ScenarioRunnerTest, PassingScriptCoversCoreCommands) {
                   "expect active Counter.items[1] true\n"
                   "expect position Counter.target 1 2 3\n"
                   "expect position path:A/B at Counter.items[1]\n"
+                  "expect scale Counter.target 1 1 1\n"
+                  "expect parent Counter.target Counter\n"
+                  "expect parent Counter none\n"
                   "expect text Counter \"two words\"\n"
                   "pref int \"Game Initialized\" 123\n"
                   "pref string CONTROL Left\n"
@@ -93,6 +96,11 @@ TEST_F(ScenarioRunnerTest, FailuresAndSyntaxErrorsGiveTheirExitCodes) {
         {"expect pref levelAt 3\n", 1},
         {"expect active Counter true\nexpect active Counter#2 true\n", 1},
         {"expect position Counter.target 0 0 0\n", 1},
+        {"expect scale Counter.target 1 2 1\n", 1},
+        {"expect scale Counter.target 1 1\n", 2},
+        {"expect parent Counter.target none\n", 1},
+        {"expect parent Counter Counter#2\n", 1},
+        {"expect parent Counter\n", 2},
         {"expect log \"never\"\n", 1},
         {"expect Counter.items[5] none\n", 1},
         {"call Counter#3.Bump\n", 1},

@@ -192,5 +192,27 @@ TEST_F(BodyTest, DeactivatedBodyTakesNoPartAndComesBackAtRest) {
     EXPECT_NEAR(Body(ball).Velocity().y, -9.81f * 0.02f, 1e-4f);
 }
 
+TEST_F(BodyTest, BallisticBodyFollowsTheExactParabolaWhereAPlainOneFallsBehind) {
+    // Thrown at v0 with nothing but gravity: after 50 steps (1 s) the exact arc is at
+    // v0 - g/2; plain step-by-step integration lands g·dt/2 lower.
+    const Vec3 v0(3, 6, -2);
+    const Vec3 exact = v0 + Vec3(0, -0.5f * 9.81f, 0);
+    for (bool ballistic : {true, false}) {
+        SceneObject& shot = Ball(ballistic ? "Ballistic" : "Plain", Vec3(0, 50, 0), 0.1f);
+        Body(shot).ballistic = ballistic;
+        Body(shot).SetVelocity(v0);
+        Steps(50);
+        Vec3 flown = shot.Position() - Vec3(0, 50, 0);
+        float miss = glm::length(flown - exact);
+        if (ballistic) {
+            EXPECT_LT(miss, 1e-3f);
+            EXPECT_NEAR(Body(shot).Velocity().y, v0.y - 9.81f, 1e-3f) << "a full g per step";
+        } else {
+            EXPECT_NEAR(miss, 9.81f * Time::kPhysicsStep / 2, 2e-3f);
+        }
+        shot.SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace rb::test
