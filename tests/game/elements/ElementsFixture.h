@@ -32,7 +32,29 @@ using rb::Vec3;
 
 class ElementsFixture : public leveltest::LevelFixture {
   protected:
-    ElementsFixture() { world.AddModule(std::make_unique<rb::NavWorld>()); }
+    ElementsFixture() {
+        world.AddModule(std::make_unique<rb::NavWorld>());
+        // The temporary asset root links to the real prefabs; test prefabs get a folder of
+        // their own beside links to the real ones, so nothing is written into the source tree.
+        std::filesystem::path prefabs = std::filesystem::path(rb::AssetRoot()) / "prefabs";
+        std::filesystem::path real = std::filesystem::read_symlink(prefabs);
+        std::filesystem::remove(prefabs);
+        std::filesystem::create_directories(prefabs / "test");
+        for (const auto& entry : std::filesystem::directory_iterator(real))
+            std::filesystem::create_symlink(entry.path(), prefabs / entry.path().filename());
+    }
+
+    static std::vector<rb::Ref<SceneObject>> Refs(const std::vector<SceneObject*>& objects) {
+        std::vector<rb::Ref<SceneObject>> refs;
+        for (auto* obj : objects) refs.emplace_back(obj);
+        return refs;
+    }
+
+    rb::AudioSource& Sound(SceneObject& owner, const std::string& clip) {
+        SceneObject& obj = world.CreateStaged(clip + "Sound", &owner);
+        obj.AddComponent<rb::AudioSource>().clip = clip;
+        return *obj.GetComponent<rb::AudioSource>();
+    }
 
     /** A staged object at a world position; Place makes it live. */
     SceneObject& Staged(const std::string& name, Vec3 position, SceneObject* parent = nullptr) {
@@ -54,9 +76,10 @@ class ElementsFixture : public leveltest::LevelFixture {
         return element;
     }
 
-    /** Writes assets/prefabs/NAME.json under the temporary root (unless json is empty) and reads
-     * it as a prefab. */
+    /** Writes assets/prefabs/test/NAME.json under the temporary root (unless json is empty) and
+     * reads it as a prefab. */
     rb::Prefab WritePrefab(const std::string& name, const std::string& json) {
+        EXPECT_EQ(name.rfind("test/", 0), 0u) << "test prefabs live under test/";
         std::filesystem::path file = rb::AssetRoot() + "/prefabs/" + name + ".json";
         if (!json.empty()) {
             std::filesystem::create_directories(file.parent_path());
