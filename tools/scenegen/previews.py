@@ -7,7 +7,8 @@ small stage, with its name and a back button; preview_scene() builds a preview s
 
 `back` is the (component, operation) the back button calls on the scene's object "Menu", which
 carries that component (or `components`, when given); `extra` objects are added to the scene,
-and `camera` (an object) takes the place of the stage camera.
+and `camera` (an object) takes the place of the stage camera. `lap` and `circle` slow or widen a
+trail's lap (seconds, radius).
 """
 from .balls import BALL_LOOKS, TRAILS, ball_look, trail_look
 from .blocks import call, image, inst, look, looping, mesh, obj, rect, text
@@ -84,19 +85,19 @@ def trail_effect(index):
     return obj("Trail", enlarged(main, SCALE), children=[obj(n, enlarged(e, SCALE)) for n, e in children])
 
 
-def shown_trail(index):
+def shown_trail(index, lap=LAP, circle=CIRCLE):
     """A white ball circling the stage, drawing trail `index`, both larger than in a level."""
-    rider = obj("Rider", mesh("sphere"), look([1, 1, 1, 1], gloss=0.7), position=[CIRCLE, 0, 0],
+    rider = obj("Rider", mesh("sphere"), look([1, 1, 1, 1], gloss=0.7), position=[circle, 0, 0],
                 scale=[0.5 * SCALE] * 3, children=[trail_effect(index)])
-    lap = looping("Lap", LAP, [{"component": "Transform", "field": "localEuler",
-                                "keys": [[0, [0, 0, 0]], [LAP, [0, -360, 0]]]}])
+    lap = looping("Lap", lap, [{"component": "Transform", "field": "localEuler",
+                                "keys": [[0, [0, 0, 0]], [lap, [0, -360, 0]]]}])
     return obj("Subject", lap, children=[rider], position=[0, STAGE_TOP + 0.35, 0])
 
 
-def subject(ball, trail):
+def subject(ball, trail, lap=None, circle=None):
     if (ball is None) == (trail is None):
         raise ValueError("a preview shows one ball or one trail")
-    return shown_ball(ball) if ball is not None else shown_trail(trail)
+    return shown_ball(ball) if ball is not None else shown_trail(trail, lap or LAP, circle or CIRCLE)
 
 
 def default_title(ball, trail):
@@ -104,7 +105,7 @@ def default_title(ball, trail):
 
 
 def preview_scene(ball=None, trail=None, title=None, back=("BackToMenu", "BackMenu"), components=None, extra=None,
-                  camera=None):
+                  camera=None, lap=None, circle=None):
     """A preview scene: the stage, its name label and back button, the ball or trail shown, and
     the stage camera (or `camera`, an object of the caller's)."""
     component, operation = back
@@ -112,4 +113,5 @@ def preview_scene(ball=None, trail=None, title=None, back=("BackToMenu", "BackMe
         "UI/Name/Label/Text.text": title or default_title(ball, trail),
         "UI/Back/Button.onClick": [call("Menu", component, operation)]})
     menu = obj("Menu", *(components or [{"type": component}]))
-    return {"objects": [stage_instance, camera or stage_camera(), subject(ball, trail), menu] + (extra or [])}
+    return {"objects": [stage_instance, camera or stage_camera(), subject(ball, trail, lap, circle), menu] +
+            (extra or [])}
