@@ -5,6 +5,7 @@ the previews and a placeholder for each catalogue scene not built yet.
 
     python3 tools/generate.py            # into the repository (and removes stale files)
     python3 tools/generate.py --out DIR  # into DIR, the repository left alone
+    python3 tools/generate.py --info     # also prints each level's racing line length and time
 
 The inputs are the modules of tools/scenegen/, the level descriptions and the hand-kept
 catalogue assets/scenes/catalogue.json. See docs/scenes.md, "Generating scenes"."""
@@ -18,6 +19,8 @@ sys.path.insert(0, TOOLS)
 from scenegen.build import everything  # noqa: E402
 from scenegen.check import stale  # noqa: E402
 from scenegen.course import CourseError  # noqa: E402
+from scenegen.level import courses  # noqa: E402
+from scenegen.metrics import BALL_SPEED  # noqa: E402
 from scenegen.output import write_all  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
@@ -29,12 +32,21 @@ def remove_stale(files):
         print("removed %s (nothing generates it any more)" % path)
 
 
+def info():
+    for n, course in courses(ROOT).items():
+        coins = len(course.desc.get("coins", []))
+        print("level %d: %.1f units, %.1f s, %d coins" % (n, course.length(), course.length() / BALL_SPEED, coins))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", help="write into this folder instead of the repository")
+    parser.add_argument("--info", action="store_true", help="print each level's racing line length and time")
     args = parser.parse_args()
     try:
         files = everything(ROOT)
+        if args.info:
+            info()
     except CourseError as e:
         sys.exit(str(e))
     if args.out is None:
