@@ -140,6 +140,7 @@ bool App::Start(std::string& error) {
     if (config_.registerComponents) config_.registerComponents();
     AddModules();
     if (captureOnly_) world_->Get<Renderer>()->SetDrawing(false);
+    world_->Get<Renderer>()->SetKeepFrames(Counted());  // only counted runs take screenshots
     ApplyQuality(QualityChoice());
     return OpenFirstScenes(error);
 }

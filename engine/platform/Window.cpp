@@ -8,8 +8,10 @@
 #include <link.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -85,6 +87,18 @@ void PinLoadedLibraries() {
             return 0;
         },
         nullptr);
+#endif
+}
+
+/**
+ * Mesa's software rasteriser starts a thread per core. Past a few threads a frame costs more CPU
+ * in binning and hand-offs than it gains (docs/render.md), so unless the user chose a number it
+ * gets at most four. Other drivers ignore the variable.
+ */
+void BoundSoftwareRasteriserThreads() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(4u, cores)).c_str(), 0);
 #endif
 }
 
@@ -178,6 +192,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
             "renders without one)";
         return nullptr;
     }
+    BoundSoftwareRasteriserThreads();
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

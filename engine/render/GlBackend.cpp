@@ -67,6 +67,47 @@ unsigned PassesOff() {
     return off;
 }
 
+/**
+ * A shader program built when a frame first uses it, so that start-up compiles nothing and a
+ * quality level never compiles the variant it does not draw with. A program that does not
+ * build logs the driver's message once, and the passes that need it are left out.
+ */
+class LazyProgram {
+  public:
+    LazyProgram(const char* name, const char* vertex, const char* fragment, bool cheap = false)
+        : name_(name), vertex_(vertex), fragment_(fragment), cheap_(cheap) {}
+    /** The built program (in use), or nullptr when it does not build. */
+    GlProgram* Use(bool es) {
+        if (!tried_) Build(es);
+        if (!ok_) return nullptr;
+        program_.Use();
+        return &program_;
+    }
+
+  private:
+    void Build(bool es) {
+        tried_ = true;
+        std::string header = std::string(glsl::Header(es)) + (cheap_ ? glsl::kCheapPatterns : "");
+        std::string error;
+        ok_ = program_.Build(header.c_str(), vertex_, fragment_, error);
+        if (!ok_) {
+            Log::Write(std::string("renderer: the ") + name_ + " shader does not build: " + error);
+            return;
+        }
+        program_.Use();  // samplers: material texture on unit 0, the shadow map on unit 1
+        program_.SetInt("uTexture", 0);
+        program_.SetInt("uShadowMap", 1);
+    }
+
+    GlProgram program_;
+    const char* name_;
+    const char* vertex_;
+    const char* fragment_;
+    bool cheap_;
+    bool tried_ = false;
+    bool ok_ = false;
+};
+
 /** A framebuffer with a colour and (optionally) a depth renderbuffer. */
 struct Target {
     GLuint fbo = 0;
@@ -126,6 +167,7 @@ class GlBackend : public RenderBackend {
     void SetTextureRepeat(TextureId id, bool repeat) override;
     std::string DeviceName() const override;
     void SetQuality(const QualitySettings& quality) override { quality_ = quality; }
+    void SetKeepFrames(bool keep) override { keepFrames_ = keep; }
     void Execute(const FramePlan& plan) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
 
@@ -136,6 +178,8 @@ class GlBackend : public RenderBackend {
     bool Scaled() const { return scene_.size != windowSize_; }
     /** GLES resolves multisampling only between equal formats, so it goes through resolve_. */
     bool PlainHoldsFrame() const { return Scaled() || (es_ && scene_.samples); }
+    /** A scaled frame that nobody reads back is scaled straight into the window. */
+    bool Direct() const { return Scaled() && !keepFrames_; }
     void EnsurePlain();
     void CreateStreamBuffers();
     void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
@@ -150,13 +194,18 @@ class GlBackend : public RenderBackend {
     void EffectPass(const FramePlan& plan);
     void UiPass(const FramePlan& plan);
     void Present();
-    void ResolveInto(Target& target);
+    void ResolveInto(GLuint fbo);
     GLuint TextureHandle(TextureId id) const;
-    GlProgram& Lit() { return quality_.cheapPatterns ? litCheap_ : lit_; }
+    GlProgram* Use(LazyProgram& program) { return program.Use(es_); }
 
     Window& window_;
     bool es_;
-    GlProgram lit_, litCheap_, shadow_, sky_, effect_, ui_;
+    LazyProgram lit_{"lit", glsl::kLitVertex, glsl::kLitFragment};
+    LazyProgram litCheap_{"cheap lit", glsl::kLitVertex, glsl::kLitFragment, true};
+    LazyProgram shadow_{"shadow", glsl::kShadowVertex, glsl::kShadowFragment};
+    LazyProgram sky_{"sky", glsl::kSkyVertex, glsl::kSkyFragment};
+    LazyProgram effect_{"effect", glsl::kEffectVertex, glsl::kEffectFragment};
+    LazyProgram ui_{"ui", glsl::kUiVertex, glsl::kUiFragment};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
@@ -179,6 +228,7 @@ class GlBackend : public RenderBackend {
     TextureId nextTexture_ = 1;
     uint64_t frame_ = 0;
     bool hasFrame_ = false;
+    bool keepFrames_ = true;
 };
 
 GlBackend::~GlBackend() {
@@ -199,27 +249,6 @@ GlBackend::~GlBackend() {
 }
 
 bool GlBackend::Init(std::string& error) {
-    const char* header = glsl::Header(es_);
-    std::string cheap = std::string(header) + glsl::kCheapPatterns;
-    struct Source {
-        GlProgram* program;
-        const char* name;
-        const char* header;
-        const char* vertex;
-        const char* fragment;
-    } sources[] = {
-        {&lit_, "lit", header, glsl::kLitVertex, glsl::kLitFragment},
-        {&litCheap_, "cheap lit", cheap.c_str(), glsl::kLitVertex, glsl::kLitFragment},
-        {&shadow_, "shadow", header, glsl::kShadowVertex, glsl::kShadowFragment},
-        {&sky_, "sky", header, glsl::kSkyVertex, glsl::kSkyFragment},
-        {&effect_, "effect", header, glsl::kEffectVertex, glsl::kEffectFragment},
-        {&ui_, "ui", header, glsl::kUiVertex, glsl::kUiFragment},
-    };
-    for (auto& s : sources)
-        if (!s.program->Build(s.header, s.vertex, s.fragment, error)) {
-            error = std::string("the ") + s.name + " shader does not build: " + error;
-            return false;
-        }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     maxSamples_ = static_cast<int>(maxSamples);
@@ -233,15 +262,8 @@ bool GlBackend::Init(std::string& error) {
 
     glGenVertexArrays(1, &emptyVao_);
     CreateStreamBuffers();
-    // Render targets and the shadow map are made by the first frame that needs them, at the
-    // size its quality asks for.
-    for (GlProgram* lit : {&lit_, &litCheap_}) {
-        lit->Use();
-        lit->SetInt("uTexture", 0);
-        lit->SetInt("uShadowMap", 1);
-    }
-    ui_.Use();
-    ui_.SetInt("uTexture", 0);
+    // Shader programs, render targets and the shadow map are made by the first frame that needs
+    // them, at the size its quality asks for.
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         error = "GL error " + std::to_string(e) + " while setting up the renderer";
         return false;
@@ -437,6 +459,8 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch>& batches, bool textured
 }
 
 void GlBackend::ShadowPass(const FramePlan& plan) {
+    GlProgram* shadow = Use(shadow_);
+    if (!shadow) return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowMapSize_, shadowMapSize_);
     glDepthMask(GL_TRUE);
@@ -445,8 +469,7 @@ void GlBackend::ShadowPass(const FramePlan& plan) {
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    shadow_.Use();
-    shadow_.SetMat4("uViewProjection", plan.globals.shadowViewProjection);
+    shadow->SetMat4("uViewProjection", plan.globals.shadowViewProjection);
     DrawBatches(plan.shadowBatches, false);  // both faces cast: open meshes shadow too
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -462,8 +485,9 @@ void GlBackend::SetSceneUniforms(GlProgram& p, const FrameGlobals& g) {
 
 void GlBackend::LitPass(const FramePlan& plan, const std::vector<MeshBatch>& batches) {
     const FrameGlobals& g = plan.globals;
-    GlProgram& lit = Lit();
-    lit.Use();
+    GlProgram* program = Use(quality_.cheapPatterns ? litCheap_ : lit_);
+    if (!program) return;
+    GlProgram& lit = *program;
     SetSceneUniforms(lit, g);
     lit.SetMat4("uViewProjection", g.viewProjection);
     lit.SetVec3("uLightDirection", g.lightDirection);
@@ -488,12 +512,13 @@ void GlBackend::LitPass(const FramePlan& plan, const std::vector<MeshBatch>& bat
 }
 
 void GlBackend::SkyPass(const FrameGlobals& g) {
+    GlProgram* sky = Use(sky_);
+    if (!sky) return;
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    sky_.Use();
-    SetSceneUniforms(sky_, g);
-    sky_.SetMat4("uInverseViewProjection", g.inverseViewProjection);
+    SetSceneUniforms(*sky, g);
+    sky->SetMat4("uInverseViewProjection", g.inverseViewProjection);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthFunc(GL_LESS);
@@ -506,8 +531,9 @@ void GlBackend::EffectPass(const FramePlan& plan) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    effect_.Use();
-    effect_.SetMat4("uViewProjection", plan.globals.viewProjection);
+    GlProgram* effect = Use(effect_);
+    if (!effect) return;
+    effect->SetMat4("uViewProjection", plan.globals.viewProjection);
     glBindVertexArray(effectVao_);
     auto blended = static_cast<GLsizei>(plan.blendedEffectCount);
     auto additive = static_cast<GLsizei>(plan.effects.size()) - blended;
@@ -528,8 +554,9 @@ void GlBackend::UiPass(const FramePlan& plan) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    ui_.Use();
-    ui_.SetVec2("uScreenSize", plan.globals.windowSize);
+    GlProgram* ui = Use(ui_);
+    if (!ui) return;
+    ui->SetVec2("uScreenSize", plan.globals.windowSize);
     glBindVertexArray(uiVao_);
     glActiveTexture(GL_TEXTURE0);
     for (const UiBatch& b : plan.uiBatches) {
@@ -544,24 +571,25 @@ void GlBackend::EnsurePlain() {
 }
 
 /** Copies the scene into a plain target at the window's size: resolved, scaled up. */
-void GlBackend::ResolveInto(Target& target) {
+void GlBackend::ResolveInto(GLuint fbo) {
     glm::ivec2 s = scene_.size, w = windowSize_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
     glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT,
                       Scaled() ? GL_LINEAR : GL_NEAREST);
 }
 
 /**
- * One blit to the window: the multisample resolve or the scale-up. A scaled scene is scaled
- * into the plain target first, so that the interface is drawn there at full resolution.
+ * One blit to the window: the multisample resolve or the copy of the plain target. A scaled
+ * scene was scaled up before the interface was drawn at full resolution: into the window
+ * itself unless frames are kept for reading back, when it went through the plain target.
  */
 void GlBackend::Present() {
     if (es_ && scene_.samples) {
         EnsurePlain();
-        ResolveInto(resolve_);
+        ResolveInto(resolve_.fbo);
     }
-    if (!(passesOff_ & kPassPresent)) {
+    if (!(passesOff_ & kPassPresent) && !Direct()) {
         glm::ivec2 w = windowSize_;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, PlainHoldsFrame() ? resolve_.fbo : scene_.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -606,16 +634,17 @@ void GlBackend::Execute(const FramePlan& plan) {
         if (!(passesOff_ & kPassEffects)) EffectPass(plan);
     }
     if (Scaled()) {
-        EnsurePlain();
-        ResolveInto(resolve_);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolve_.fbo);
+        if (!Direct()) EnsurePlain();
+        GLuint into = Direct() ? 0 : resolve_.fbo;
+        if (!Direct() || !(passesOff_ & kPassPresent)) ResolveInto(into);
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, windowSize_.x, windowSize_.y);
     }
     if (!(passesOff_ & kPassUi)) UiPass(plan);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     Present();
-    hasFrame_ = true;
+    hasFrame_ = !Direct();
 }
 
 bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
@@ -628,7 +657,7 @@ bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) 
         source = resolve_.fbo;
     } else if (scene_.samples) {
         EnsurePlain();
-        ResolveInto(resolve_);
+        ResolveInto(resolve_.fbo);
         source = resolve_.fbo;
     }
     std::vector<uint8_t> flipped(static_cast<size_t>(width) * height * 4);

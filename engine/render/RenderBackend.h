@@ -29,6 +29,11 @@ class RenderBackend {
     virtual std::string DeviceName() const { return ""; }
     /** Multisampling and render scale of the frames to come. */
     virtual void SetQuality(const QualitySettings&) {}
+    /**
+     * Whether frames stay readable after they are shown (ReadPixels; on by default). Off, a
+     * scaled frame skips a full-screen copy by going straight into the window.
+     */
+    virtual void SetKeepFrames(bool) {}
     /** Draws the plan into the window's back buffer. */
     virtual void Execute(const FramePlan& plan) = 0;
     /** The last frame drawn, RGBA8 rows from the top; false when there are no pixels. */

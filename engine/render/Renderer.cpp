@@ -120,6 +120,10 @@ void Renderer::SetQuality(QualityLevel level) {
     backend_->SetQuality(settings);
 }
 
+void Renderer::SetKeepFrames(bool keep) {
+    backend_->SetKeepFrames(keep);
+}
+
 std::string Renderer::DeviceName() const {
     return backend_->DeviceName();
 }

@@ -77,6 +77,8 @@ class Renderer final : public Module, public UiDrawSink {
     /** Sets shadow-map size and filtering, multisampling, render scale and effect density. */
     void SetQuality(QualityLevel level);
     QualityLevel Quality() const { return quality_; }
+    /** Frames stay readable for SaveScreenshot / ReadPixels (on by default; off saves a copy). */
+    void SetKeepFrames(bool keep);
     /** The device that draws (GL_RENDERER; empty for the null backend). */
     std::string DeviceName() const;
 
