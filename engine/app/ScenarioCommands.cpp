@@ -15,6 +15,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCommands.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -376,6 +377,36 @@ Outcome ExpectLine(ScenarioRunner& runner, const Args& args) {
     return Outcome::Pass();
 }
 
+Outcome SetActive(ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 3 || (args[2] != "true" && args[2] != "false"))
+        return Outcome::Bad("active REF true|false");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[1], error);
+    if (!obj) return Outcome::Fail(error);
+    obj->SetActive(args[2] == "true");
+    return Outcome::Pass();
+}
+
+Outcome ExpectVelocity(ScenarioRunner& runner, const Args& args) {
+    Vec3 want;
+    char* end = nullptr;
+    float tol = args.size() == 7 ? std::strtof(args[6].c_str(), &end) : 0.01f;
+    if (args.size() < 6 || args.size() > 7 || !ParseFloats(args, 3, want) || (end && *end != '\0'))
+        return Outcome::Bad("expect velocity REF X Y Z [TOL]");
+    std::string error;
+    SceneObject* obj = runner.ResolveObject(args[2], error);
+    if (!obj) return Outcome::Fail(error);
+    auto* body = obj->GetComponent<PhysicsBody>();
+    if (!body) return Outcome::Fail(obj->Path() + " has no physics body");
+    Vec3 v = body->Velocity();
+    if (glm::length(v - want) > tol) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.4g %.4g %.4g", v.x, v.y, v.z);
+        return Outcome::Fail(obj->Path() + " moves at " + buf);
+    }
+    return Outcome::Pass();
+}
+
 Outcome Seed(World& world, const Args& args) {
     long seed;
     if (args.size() != 2 || !ParseInt(args[1], seed) || seed < 0) return Outcome::Bad("seed N");
@@ -413,6 +444,8 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("screenshot", [w](const Args& a) { return Screenshot(*w, a); });
     runner.AddCommand("expect line", [r](const Args& a) { return ExpectLine(*r, a); });
     runner.AddCommand("seed", [w](const Args& a) { return Seed(*w, a); });
+    runner.AddCommand("active", [r](const Args& a) { return SetActive(*r, a); });
+    runner.AddCommand("expect velocity", [r](const Args& a) { return ExpectVelocity(*r, a); });
 }
 
 }  // namespace rb
