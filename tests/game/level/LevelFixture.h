@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../StartUpObjects.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/Animator.h"
@@ -228,7 +229,7 @@ class LevelFixture : public ::testing::Test {
         scenes = sceneManager.get();
         scenes->SetWaitForWorkers(true);
         world.AddModule(std::move(sceneManager));
-        MakePersistentObjects();
+        fadePanel = gametest::MakeStartUpObjects(world).fadePanel;
     }
 
     ~LevelFixture() override {
@@ -238,24 +239,6 @@ class LevelFixture : public ::testing::Test {
     }
 
     rb::PrefStore& Prefs() { return world.Prefs(); }
-
-    /** The start-up scene's persistent components, as every level expects them. */
-    void MakePersistentObjects() {
-        SceneObject& root = world.CreateStaged("Persistent");
-        SceneObject& loading = world.CreateStaged("LoadingScreen", &root);
-        loading.SetActive(false);
-        auto& loader = root.AddComponent<LevelLoader>();
-        loader.loadingScreen.Reset(&loading);
-        loader.slider.Reset(&loading.AddComponent<rb::Slider>());
-        SceneObject& fade = world.CreateStaged("FadePanel", &root);
-        fade.SetActive(false);
-        auto& fader = root.AddComponent<SceneFaderAnimation>();
-        fader.fadePanel.Reset(&fade);
-        fader.fadeAnim.Reset(&root.AddComponent<rb::Animator>());
-        root.AddComponent<AdsManager>();
-        world.Adopt({&root});
-        fadePanel = &fade;
-    }
 
     /** Loads an empty catalogue scene at once, then builds the level into it and starts it. */
     Level StartLevel(int buildIndex = 3, const LevelPlan& plan = {}) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../StartUpObjects.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/Animator.h"
@@ -94,27 +95,13 @@ class MagicShopTest : public ::testing::Test {
         scenes = sceneManager.get();
         scenes->SetWaitForWorkers(true);
         world.AddModule(std::move(sceneManager));
-        MakePersistentObjects();
+        gametest::StartUpObjects made = gametest::MakeStartUpObjects(world);
+        loading = made.loadingScreen;
+        fade = made.fadePanel;
     }
     ~MagicShopTest() override {
         rb::Log::RemoveSink(logSink);
         rb::Log::SetEcho(true);
-    }
-
-    void MakePersistentObjects() {
-        SceneObject& root = world.CreateStaged("Persistent");
-        loading = &world.CreateStaged("LoadingScreen", &root);
-        loading->SetActive(false);
-        auto& loader = root.AddComponent<LevelLoader>();
-        loader.loadingScreen.Reset(loading);
-        loader.slider.Reset(&loading->AddComponent<rb::Slider>());
-        fade = &world.CreateStaged("FadePanel", &root);
-        fade->SetActive(false);
-        auto& fader = root.AddComponent<SceneFaderAnimation>();
-        fader.fadePanel.Reset(fade);
-        fader.fadeAnim.Reset(&root.AddComponent<rb::Animator>());
-        root.AddComponent<AdsManager>();
-        world.Adopt({&root});
     }
 
     /** Loads the empty scene 64, builds the shop into it and runs its first frame. */
