@@ -4,7 +4,9 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/nav/RegisterNav.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RegisterPhysics.h"
+#include "engine/render/MeshHolder.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/UiComponents.h"
 
@@ -18,6 +20,7 @@ void RegisterEngineComponents() {
     RegisterInputComponents();
     RegisterAudioComponents();
     RegisterAnimComponents();
+    MeshCollider::SetMeshSource(HeldMesh);
 }
 
 }  // namespace rb

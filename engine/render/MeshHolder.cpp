@@ -1,5 +1,6 @@
 #include "engine/render/MeshHolder.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/Primitives.h"
 
 namespace rb {
@@ -24,6 +25,13 @@ bool MeshHolder::SetPrimitive(std::string_view name) {
     mesh.name = std::string(name);
     mesh.mesh = std::move(found);
     return true;
+}
+
+std::shared_ptr<const MeshData> HeldMesh(const SceneObject& obj) {
+    auto* holder = obj.GetComponent<MeshHolder>();
+    if (!holder || !holder->mesh.mesh) return nullptr;
+    const std::shared_ptr<const RenderMesh>& mesh = holder->mesh.mesh;
+    return std::shared_ptr<const MeshData>(mesh, &mesh->Data());
 }
 
 }  // namespace rb

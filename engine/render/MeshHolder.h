@@ -25,4 +25,11 @@ class MeshHolder : public Component {
     bool SetPrimitive(std::string_view name);
 };
 
+/**
+ * The geometry of obj's MeshHolder, sharing its ownership (the same pointer while the holder
+ * keeps its mesh); null when obj has no holder or the holder no mesh. The mesh source of mesh
+ * colliders (installed by RegisterEngineComponents).
+ */
+std::shared_ptr<const MeshData> HeldMesh(const SceneObject& obj);
+
 }  // namespace rb

@@ -153,5 +153,50 @@ TEST_F(SchedulingTest, SuspendedWorldStandsStillWhateverTheTimeScale) {
     EXPECT_EQ(rec->calls, 1);
 }
 
+TEST_F(SchedulingTest, AFrameRunsAtMostEightPhysicsStepsAndDropsTheTimeBeyond) {
+    struct Stepper : Component {
+        int steps = 0;
+        void OnPhysicsStep() override { ++steps; }
+    };
+    Registry::Global().Register<Stepper>("Stepper");
+    auto& s = obj->AddComponent<Stepper>();
+    world.Frame(0.5);  // 25 steps' worth
+    EXPECT_EQ(s.steps, Time::kMaxStepsPerFrame);
+    EXPECT_EQ(Time::kMaxStepsPerFrame, 8);
+    EXPECT_DOUBLE_EQ(world.GetTime().time, 0.5);  // game time itself is not cut
+    world.Frame(0.01);  // the 0.34 s beyond the cap is gone: half a step so far
+    EXPECT_EQ(s.steps, 8);
+    world.Frame(0.01);
+    EXPECT_EQ(s.steps, 9);
+}
+
+/** Appends the name of each operation it runs to a shared log. */
+class Logger : public Component {
+  public:
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+    void Reflect(Reflector& r) override {
+        for (const char* name : {"A", "B", "C", "D"})
+            r.Operation<Logger>(name,
+                                [name](Logger& l) { Log().push_back(l.Object().Name() + name); });
+    }
+};
+
+TEST_F(SchedulingTest, DelayedCallsDueInOneFrameRunByDueTimeThenInTheOrderScheduled) {
+    Registry::Global().Register<Logger>("Logger");
+    auto& first = world.CreateObject("x").AddComponent<Logger>();
+    auto& second = world.CreateObject("y").AddComponent<Logger>();
+    Logger::Log().clear();
+    first.CallAfter("C", 0.3f);
+    second.CallAfter("B", 0.2f);
+    first.CallAfter("D", 0.2f);  // due with yB: after it, as scheduled after it
+    second.CallAfter("A", 0.1f);
+    first.CallAfter("A", 0.2f);
+    world.Frame(0.5);
+    EXPECT_EQ(Logger::Log(), (std::vector<std::string>{"yA", "yB", "xD", "xA", "xC"}));
+}
+
 }  // namespace
 }  // namespace rb::test
