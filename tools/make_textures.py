@@ -22,16 +22,15 @@ def png(width, height, pixel):
 
 
 def conveyor(x, y, size=32):
-    """A light chevron on a white belt, pointing along the texture's v; the colour comes from the
-    material, so the drawing is white and grey."""
+    """A bright chevron on a dark belt, pointing along the texture's v; the material tints it."""
     u, v = (x + 0.5) / size, (y + 0.5) / size
     edge = min(u, 1 - u)
     band = (v + abs(u - 0.5) * 0.9) % 1.0
     if edge < 0.06:
-        return (150, 150, 160, 255)  # the belt's edges
+        return (40, 42, 52, 255)  # the belt's edges
     if 0.35 < band < 0.6 and 0.15 < u < 0.85:
         return (255, 255, 255, 255)
-    return (205, 205, 215, 255)
+    return (78, 80, 96, 255)
 
 
 def main():

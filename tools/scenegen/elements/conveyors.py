@@ -8,7 +8,7 @@ from ..course import rect_area
 KEY = "conveyors"
 ORDER = 70
 DEFAULT = []
-BELT = [0.42, 0.44, 0.58, 1]
+BELT = [0.92, 0.94, 1.0, 1]
 ROLLER = [0.80, 0.82, 0.92, 1]
 
 

@@ -32,8 +32,9 @@ def block():
 
 
 def spike(name, x, z):
-    return obj(name, mesh("capsule"), look(HAZARD_RIM, gloss=0.7, emission=[1.0, 0.5, 0.2, 0.4]),
-               position=[x, 0.52, z], scale=[0.12, 0.14, 0.12])
+    """A short glowing stud on the top: the obstacle reads as one not to touch."""
+    return obj(name, mesh("sphere"), look(HAZARD_RIM, gloss=0.7, emission=[1.0, 0.5, 0.2, 0.4]),
+               position=[x, SIZE / 2, z], scale=[0.16, 0.12, 0.16])
 
 
 def obstacle():
