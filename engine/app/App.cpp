@@ -265,7 +265,7 @@ int App::Run() {
     if (options_.autopilot && config_.autopilot) {
         SceneManager& scenes = *world_->Get<SceneManager>();
         return config_.autopilot(
-            *world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex());
+            *world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex(), options_.hold);
     }
     RunLoop();
     if (!options_.screenshot.empty()) {

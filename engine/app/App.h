@@ -18,8 +18,11 @@ struct AppConfig {
     std::function<void()> registerComponents;
     /** Adds the game's scenario commands and autopilot (optional). */
     std::function<void(World&, ScenarioRunner&)> addScenarioCommands;
-    /** Plays the scene given with --autopilot; returns the exit code. */
-    std::function<int(World&, const std::function<void()>& runFrame, int sceneIndex)> autopilot;
+    /** Plays the scene given with --autopilot (holding the joystick when given --hold); returns
+     * the exit code. */
+    std::function<int(World&, const std::function<void()>& runFrame, int sceneIndex,
+                      std::optional<std::pair<float, float>> hold)>
+        autopilot;
     /** The scene opened by name after the start-up scene (build index 0). */
     std::string firstScene = "MainMenu";
     std::string windowTitle = "rollball";

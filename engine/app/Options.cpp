@@ -1,6 +1,8 @@
 #include "engine/app/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace rb {
@@ -9,6 +11,19 @@ namespace {
 bool ParseLong(std::string_view s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseHold(std::string_view s, std::optional<std::pair<float, float>>& out) {
+    size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    char* end = nullptr;
+    std::string hs(s.substr(0, comma)), vs(s.substr(comma + 1));
+    float h = std::strtof(hs.c_str(), &end);
+    if (hs.empty() || *end) return false;
+    float v = std::strtof(vs.c_str(), &end);
+    if (vs.empty() || *end || !(std::fabs(h) <= 1) || !(std::fabs(v) <= 1)) return false;
+    out = std::make_pair(h, v);
+    return true;
 }
 
 bool ParseSize(std::string_view s, int& w, int& h) {
@@ -33,6 +48,8 @@ std::string UsageText() {
            "  --screenshot FILE     write the last frame as a PNG (with --frames)\n"
            "  --scenario FILE       run a scenario script and exit with its result\n"
            "  --autopilot           play the level given with --scene along its route\n"
+           "  --hold H,V            with --autopilot: hold the joystick at (H, V) for 120 s\n"
+           "                        instead; exit 0 when that does not finish the level\n"
            "  --ads always|never    fill of the built-in ad service\n"
            "  --seed N              seed of the random source (counted and scripted runs use 1)\n"
            "  --size WxH            window size (default 1280x720)\n"
@@ -61,6 +78,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             out.fresh = true;
         } else if (arg == "--autopilot") {
             out.autopilot = true;
+        } else if (arg == "--hold") {
+            if (!value(v)) return false;
+            if (!ParseHold(v, out.hold)) {
+                error = "--hold takes H,V with both from -1 to 1, got \"" + v + "\"";
+                return false;
+            }
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return false;
             // An empty name would quietly mean the player's real data folder.
@@ -116,6 +139,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     }
     if (out.autopilot && out.scene.empty()) {
         error = "--autopilot needs --scene";
+        return false;
+    }
+    if (out.hold && !out.autopilot) {
+        error = "--hold needs --autopilot";
         return false;
     }
     if (!out.screenshot.empty() && !out.frames) {

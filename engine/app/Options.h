@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rb {
 
@@ -11,8 +12,9 @@ struct Options {
     bool help = false;
     bool fresh = false;  // start from an empty store (tests)
     bool autopilot = false;
-    std::string dataDir;  // empty: the default data folder
-    std::string scene;    // build index or name to open after start-up
+    std::optional<std::pair<float, float>> hold;  // with autopilot: hold the joystick at (h, v)
+    std::string dataDir;                          // empty: the default data folder
+    std::string scene;                            // build index or name to open after start-up
     std::optional<long> frames;
     std::string scenario;
     std::string screenshot;

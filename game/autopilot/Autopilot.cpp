@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
 #include "game/autopilot/AutopilotRoute.h"
+#include "game/autopilot/RoutePilot.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneFaderAnimation.h"
 #include "game/level/CoinsCollisions.h"
@@ -17,9 +20,11 @@
 namespace {
 
 constexpr double kTimeLimit = 180;
-/** After the route's last step the ball has this long to roll into the finish and fade out. */
+/** Frames beyond the time limit, so that a paused game cannot hang the run. */
 constexpr double kGraceAfterRoute = 10;
 constexpr double kFrame = 1.0 / 60;
+/** How long a held direction is given to finish the level (it must not). */
+constexpr double kHoldTime = 120;
 
 /** What the run looked like from the outside: nothing here feeds the steering. */
 struct RunWatch {
@@ -69,30 +74,78 @@ void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, 
     }
 }
 
+std::optional<rb::Vec2> GroundOf(rb::SceneObject* o) {
+    if (!o) return std::nullopt;
+    rb::Vec3 p = o->Position();
+    return rb::Vec2(p.x, p.z);
+}
+
+rb::Vec2 BallAt(rb::World& world, rb::Vec2 last) {
+    std::optional<rb::Vec2> at = GroundOf(world.FindWithTag("Player"));
+    return at ? *at : last;
+}
+
+void Report(const char* what, int level, double t, const RunWatch& watch) {
+    std::printf("level %d: %s %.1f s, deaths %d, coins %d/%d\n", level, what, t, watch.deaths,
+                watch.coins, watch.coinsInScene);
+    std::fflush(stdout);
+}
+
+/** Holds (h, v) for kHoldTime seconds: 0 when that does not finish the level. */
+int HoldCheck(rb::World& world, const std::function<void()>& runFrame, int sceneIndex,
+              std::pair<float, float> hold) {
+    int level = sceneIndex - 2;
+    RunWatch watch;
+    int startLevelAt = world.Prefs().GetInt(keys::LevelAt, 0);
+    double start = world.GetTime().time, t = 0;
+    long maxFrames = static_cast<long>(kHoldTime / kFrame) + 60;
+    for (long frame = 0; frame < maxFrames && !watch.finished && t < kHoldTime; ++frame) {
+        Steer(world, rb::Vec2(hold.first, hold.second));
+        runFrame();
+        t = world.GetTime().time - start;
+        Watch(world, watch, sceneIndex, startLevelAt, t);
+    }
+    ReleaseJoystick(world);
+    bool unlocked = world.Prefs().GetInt(keys::LevelAt, 0) > startLevelAt;
+    std::printf("level %d: holding (%g, %g) for %.0f s %s\n", level, hold.first, hold.second, t,
+                watch.finished || unlocked ? "finishes it" : "does not finish it");
+    std::fflush(stdout);
+    return watch.finished || unlocked ? 1 : 0;
+}
+
 }  // namespace
 
-int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sceneIndex) {
+int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sceneIndex,
+                 std::optional<std::pair<float, float>> hold) {
+    if (hold) return HoldCheck(world, runFrame, sceneIndex, *hold);
     int level = sceneIndex - 2;
     const auto* route = world.FindFirst<AutopilotRoute>(true);
     if (!route) {
         std::printf("level %d: no autopilot route in scene %d\n", level, sceneIndex);
         return 1;
     }
-    AutopilotRoute plan;  // a copy: the scene and its route go away at the finish
-    plan.steps = route->steps;
+    // The watched objects are looked up by the scene's own references until the scene goes.
+    std::vector<rb::Ref<rb::SceneObject>> watched = route->watched;
+    rb::Vec2 ball = BallAt(world, rb::Vec2(0));
+    RoutePilot pilot(route->legs, ball);
+    auto watchedAt = [&](int k) {
+        return k >= 0 && k < static_cast<int>(watched.size()) ? GroundOf(watched[k].Get())
+                                                              : std::nullopt;
+    };
 
     RunWatch watch;
     watch.coinsInScene =
         static_cast<int>(world.FindAll(rb::Registry::Global().Of<CoinsCollisions>(), true).size());
     int startLevelAt = world.Prefs().GetInt(keys::LevelAt, 0);
     double start = world.GetTime().time;
-    double deadline = std::min(kTimeLimit, static_cast<double>(plan.Duration()) + kGraceAfterRoute);
     // Frames, not game time, bound the run: a paused or suspended game must not hang it.
     long maxFrames = static_cast<long>((kTimeLimit + kGraceAfterRoute) / kFrame);
 
     double t = 0;
-    for (long frame = 0; frame < maxFrames && !watch.finished && t < deadline; ++frame) {
-        Steer(world, plan.AxesAt(t));
+    for (long frame = 0; frame < maxFrames && !watch.finished && t < kTimeLimit; ++frame) {
+        if (world.Get<rb::SceneManager>()->ActiveSceneIndex() == sceneIndex)
+            ball = BallAt(world, ball);
+        Steer(world, pilot.Steer(t, ball, watchedAt));
         runFrame();
         t = world.GetTime().time - start;
         Watch(world, watch, sceneIndex, startLevelAt, t);
@@ -100,13 +153,9 @@ int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sc
     ReleaseJoystick(world);
 
     if (watch.finished) {
-        std::printf("level %d: finished in %.1f s, deaths %d, coins %d/%d\n", level,
-                    watch.finishTime, watch.deaths, watch.coins, watch.coinsInScene);
-        std::fflush(stdout);
+        Report("finished in", level, watch.finishTime, watch);
         return 0;
     }
-    std::printf("level %d: not finished after %.1f s, deaths %d, coins %d/%d\n", level, t,
-                watch.deaths, watch.coins, watch.coinsInScene);
-    std::fflush(stdout);
+    Report("not finished after", level, t, watch);
     return 1;
 }

@@ -2,21 +2,20 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 /**
- * The route a level carries for the autopilot: joystick deflections held in turn, each for a
- * number of seconds of game time. Authored from the course geometry; the ball's speed is set,
- * not accelerated, so a deflection held for t seconds moves it a known distance.
+ * The route a level carries for the autopilot: legs taken in turn, each (kind, x, z, value).
+ * Kinds: 0 roll to (x, z) (value 1 for a flight); 1 hold still for value seconds; 2 hold until
+ * the next watched object is within value of (x, z); 3 hold until it has gone past (x, z) in the
+ * direction of yaw value (degrees, 0 along +z); 4 ride the next watched object (a platform)
+ * until it is within value of (x, z). Authored from the course description.
  */
 class AutopilotRoute : public rb::Component {
   public:
-    /** (h, v, seconds): horizontal and vertical deflection in [-1, 1] and how long to hold it. */
-    std::vector<rb::Vec3> steps;
+    std::vector<rb::Vec4> legs;
+    /** The objects of the watching and riding legs, in the order of those legs. */
+    std::vector<rb::Ref<rb::SceneObject>> watched;
 
     void Reflect(rb::Reflector& r) override;
-
-    /** Seconds from the first step's start to the last step's end. */
-    float Duration() const;
-    /** The deflection to hold t seconds after the route began; (0, 0) outside the route. */
-    rb::Vec2 AxesAt(double t) const;
 };

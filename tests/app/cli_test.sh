@@ -36,6 +36,10 @@ expect_line 2 'rollball: --data-dir needs a folder name, got an empty one' --hea
 expect_line 1 '[rollball] scene 9999: no such build index' --headless --data-dir "$data" --scene 9999 --frames 1
 expect_line 1 'rollball: scene 4294967299: no such build index' --headless --data-dir "$data" --scene 4294967299 --frames 1
 expect_line 2 "scenario $data: is a folder, not a script" --headless --data-dir "$data" --scenario "$data"
+expect_line 2 'rollball: --hold takes H,V with both from -1 to 1, got "2,0"' --headless --autopilot --scene 3 --hold 2,0
+expect_line 2 'rollball: --hold takes H,V with both from -1 to 1, got "nan,0"' --headless --autopilot --scene 3 --hold nan,0
+expect_line 2 'rollball: --hold takes H,V with both from -1 to 1, got "1"' --headless --autopilot --scene 3 --hold 1
+expect_line 2 'rollball: --hold needs --autopilot' --headless --scene 3 --hold 1,0
 
 "$exe" --help | grep -q -- "--scenario" || fail "--help does not list --scenario"
 "$exe" --help | grep -q -- "--seed" || fail "--help does not list --seed"

@@ -20,6 +20,10 @@ GOOD = {
 }
 
 
+# The lane, then a floor half a unit higher straight after it.
+HIGHER = GOOD["floors"] + [{"rect": [-1, 8, 1, 11], "look": "lemon", "top": 0.5}]
+
+
 def changed(**keys):
     desc = copy.deepcopy(GOOD)
     for key, value in keys.items():
@@ -39,7 +43,7 @@ class CourseErrors(unittest.TestCase):
     def test_bad_courses(self):
         cases = [
             (changed(line=[[0, 7], [3, 7]]), "level 7: racing line leaves the floor at (0.90, 7.00)"),
-            (changed(line=[[0.4, 2], [0.4, 7]]), "level 7: racing line touches a hazard at (0.40, 2.81)"),
+            (changed(line=[[0.4, 2], [0.4, 7]]), "level 7: racing line touches a hazard at (0.40, 2.80)"),
             (changed(finish=None), "level 7: no finish"),
             (changed(line=None), 'level 7: no "line"'),
             (changed(turets=[]), 'level 7: unknown key "turets"'),
@@ -49,18 +53,56 @@ class CourseErrors(unittest.TestCase):
              'level 7: floor 1: unknown look "mnt" (one of mint, peach, lemon, pink, sky, lilac, cream)'),
             (changed(floors=[{"rect": [0, 0, 1.5, 1], "look": "mint", "holes": []}]),
              "level 7: floor 1: a floor with holes has whole-number corners"),
+            (changed(floors=GOOD["floors"] + [{"rect": [-1, 8, 1, 10], "look": "mint", "rise": [0, 1, "z"]}]),
+             "level 7: floor 3: ramp too steep (0.50 up per unit, at most 0.35)"),
+            (changed(floors=GOOD["floors"] + [{"rect": [-1, 8, 1, 10], "look": "mint", "rise": [0, 1, "y"]}]),
+             'level 7: floor 3: a ramp rises as [Y0, Y1, "x" or "z"], without holes'),
+            (changed(floors=HIGHER, line=[[0, 10]], finish=[0, 10, 0.5]),
+             "level 7: racing line climbs a step at (0.00, 8.00) without a ramp or pad"),
+            (changed(floors=HIGHER, line=[[0, 7], {"to": [0, 10], "air": True}], finish=[0, 10, 0.5]),
+             "level 7: racing line climbs a step at (0.00, 10.00) without a ramp or pad"),
+            (changed(line=[{"to": [0, 12], "air": True}], finish=[0, 7, 0]),
+             "level 7: flight lands off the floor at (0.00, 12.00)"),
+            (changed(finish=[5, 7, 0]), "level 7: the finish is off the floor at (5.00, 7.00)"),
+            (changed(bonus_coins=[[0.5, 5], [4, 4]]), "level 7: bonus coin 2 is off the floor at (4.00, 4.00)"),
+            (changed(coins=[3, 9]), "level 7: something placed at 9.0 is past the end of the racing line (7.0 long)"),
+            (changed(floors=GOOD["floors"] + [{"rect": [-1, 9, 1, 11], "look": "lemon"}],
+                     line=[[0, 7], {"to": [0, 10], "air": True}], coins=[8.5], finish=[0, 10, 0]),
+             "level 7: something placed at 8.5 along the racing line is off the floor at (0.00, 8.50)"),
+            (changed(camera_zone=1.0), "level 7: camera zone at 1.0 would hide the hazard at (0.80, 3.00)"),
+            (changed(sky="mars"), 'level 7: unknown sky "mars" (one of day, dawn, mint, dusk)'),
+            (changed(line=[{"wait": 1, "for": 2}]), 'level 7: line 1: unknown key "for" in a "wait" leg'),
+            (changed(line=[{"near": "Bar"}]), 'level 7: line 1: a "near" leg needs "point"'),
+            (changed(line=[{"go": [0, 7]}]),
+             'level 7: line 1: a leg names one of "wait", "ride", "near", "past", "to"'),
+            (changed(line=[[0, "7"]]), "level 7: line 1: a point is [x, z]"),
         ]
         for desc, message in cases:
             with self.subTest(message=message):
                 with self.assertRaises(CourseError) as raised:
-                    Course(7, desc).check()
+                    level_scene(Course(7, desc))
                 self.assertEqual(str(raised.exception), message)
+
+    def test_ramps_flights_and_holds_make_the_route(self):
+        desc = changed(floors=GOOD["floors"] + [{"rect": [-1, 8, 1, 10], "look": "mint", "rise": [0, 0.5, "z"]},
+                                                {"rect": [-1, 10, 1, 12], "look": "lemon", "top": 0.5},
+                                                {"rect": [-1, 14, 1, 16], "look": "pink", "top": 0.2}],
+                       line=[[0, 11], {"wait": 1.5}, {"near": "Hazards", "point": [0, 1], "within": 0.5},
+                             {"past": "Hazards", "point": [0, 1], "dir": [1, 0]}, {"to": [0, 15], "air": True}],
+                       finish=[0, 15, 0.2], sky="dusk")
+        course = Course(7, desc)
+        self.assertAlmostEqual(course.top_at(0, 9), 0.25)
+        level_scene(course)
+        legs, watched = course.route()
+        self.assertEqual(legs, [[1, 0, 0, 0.3], [0, 0, 11, 0], [1, 0, 0, 1.5], [2, 0, 1, 0.5], [3, 0, 1, 90.0],
+                                [0, 0, 15, 1], [0, 0, 15, 0]])
+        self.assertEqual(watched, ["Hazards", "Hazards"])
 
 
 class ElementModules(unittest.TestCase):
     def test_found_in_their_order_each_with_its_own_key(self):
         found = elements()
-        ours = ["hazards", "coins", "gem", "checkpoints", "camera_zone", "finish"]
+        ours = ["hazards", "coins", "bonus_coins", "gem", "checkpoints", "camera_zone", "finish"]
         self.assertEqual([m.KEY for m in found if m.KEY in ours], ours)
         self.assertTrue(all(callable(m.place) for m in found))
 

@@ -5,16 +5,18 @@ import random
 from .blocks import inst, obj, r3
 from .course import load, level_files
 from .palette import PASTELS
-from .tiles import cut
+from .skies import rig_set, sky
+from .tiles import cut, ramp
 
 
 def tiles(course):
-    return [t for (x0, z0, x1, z1, top, look) in course.floors for t in cut(x0, z0, x1, z1, top, PASTELS[look])]
+    flat = [t for (x0, z0, x1, z1, top, look) in course.floors for t in cut(x0, z0, x1, z1, top, PASTELS[look])]
+    return flat + [t for r in course.ramps for t in ramp(*r[:4], *r[5], PASTELS[r[6]])]
 
 
 def bounds(course):
     """(x0, x1, z0, z1, lowest top) of the course's floors."""
-    fl = course.floors
+    fl = course.floors + [r[:5] for r in course.ramps]
     xs, zs = [f[0] for f in fl] + [f[2] for f in fl], [f[1] for f in fl] + [f[3] for f in fl]
     return min(xs), max(xs), min(zs), max(zs), min(f[4] for f in fl)
 
@@ -24,8 +26,8 @@ def fall_zone(x0, x1, z0, z1, low):
                 scale=r3([x1 - x0 + 60, 2, z1 - z0 + 60]))
 
 
-def islands(rng, x0, x1, z0, z1, low):
-    out, names = [], list(PASTELS)
+def islands(rng, names, x0, x1, z0, z1, low):
+    out = []
     for k in range(10):
         x = (x0 - 14 - rng.uniform(0, 12)) if k % 2 == 0 else (x1 + 14 + rng.uniform(0, 12))
         z = rng.uniform(z0 - 10, z1 + 30)
@@ -35,9 +37,9 @@ def islands(rng, x0, x1, z0, z1, low):
     return out
 
 
-def clouds(rng, x0, x1, z0, z1, low):
+def clouds(rng, count, x0, x1, z0, z1, low):
     out = []
-    for k in range(8):
+    for k in range(count):
         x = rng.uniform(x0 - 30, x1 + 30)
         if x0 - 6 < x < x1 + 6:
             x += (x1 - x0 + 16) * (1 if k % 2 else -1)
@@ -47,10 +49,10 @@ def clouds(rng, x0, x1, z0, z1, low):
     return out
 
 
-def decor(course, box):
+def decor(course, box, look):
     """Far islands and clouds around and below the course, so that it reads as floating."""
     rng = random.Random(course.index * 7919)
-    return islands(rng, *box) + clouds(rng, *box)
+    return islands(rng, look["islands"], *box) + clouds(rng, look["clouds"], *box)
 
 
 def element_objects(course):
@@ -60,11 +62,13 @@ def element_objects(course):
 def level_scene(course):
     course.check()
     sx, sz = course.start
-    box = bounds(course)
-    objects = [inst("level/rig", "Rig", position=[sx, course.top_at(sx, sz), sz]), obj("Course", children=tiles(course))]
+    box, look = bounds(course), sky(course)
+    objects = [inst("level/rig", "Rig", rig_set(look), position=[sx, course.top_at(sx, sz), sz]),
+               obj("Course", children=tiles(course))]
     objects += element_objects(course)
-    objects += [fall_zone(*box), obj("Decor", children=decor(course, box)),
-                obj("Autopilot", {"type": "AutopilotRoute", "steps": course.route()})]
+    legs, watched = course.route()
+    objects += [fall_zone(*box), obj("Decor", children=decor(course, box, look)),
+                obj("Autopilot", {"type": "AutopilotRoute", "legs": legs, "watched": watched})]
     return {"objects": objects}
 
 

@@ -1,4 +1,5 @@
-"""A closer-camera zone across the racing line ("ChangeCameraView").
+"""A closer-camera zone across the racing line ("ChangeCameraView"). The close view lasts for the
+rest of the level, so the zone belongs on a last straight: it is refused before a hazard.
 
     "camera_zone": s   (a distance along the racing line)
 """
@@ -10,6 +11,12 @@ ORDER = 50
 
 def prefabs():
     return {"level/camera_zone": obj("CloserCamera", box_collider((1, 1, 1), True), {"type": "ChangeCameraView"})}
+
+
+def check(course, value):
+    h = course.first_hazard_after(value)
+    if h is not None:
+        course.fail("camera zone at %.1f would hide the hazard at (%.2f, %.2f)", value, h[0], h[1])
 
 
 def place(course, value):
