@@ -30,7 +30,10 @@ def sky(course):
 
 
 def rig_set(look):
-    """Overrides of the level rig for the sky: camera, sun and ambient light."""
+    """Overrides of the level rig for the sky: camera, sun and ambient light (none for the
+    rig's own sky, "day")."""
+    if look is SKIES["day"]:
+        return None
     out = {"FollowCamera/Camera." + k: v for k, v in look["camera"].items()}
     out["Sun/DirectionalLight.color"] = look["sun"]
     out["Sun/DirectionalLight.ambientSkyColor"] = look["ambient"]
