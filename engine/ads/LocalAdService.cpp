@@ -179,11 +179,12 @@ void LocalAdService::BuildBanner() {
     strip.GetComponent<UiRect>()->pivot = {0.5f, 0};
     Image& image = Fill(strip, kBannerColor, 28);
     image.shadow = 6;
-    Label(world_, "Title", strip, {-150, 0}, {860, 90}, 38, ui_style::kInk,
+    Label(world_, "Title", strip, {-110, 0}, {900, 90}, 38, ui_style::kInk,
           "rollball Plus: no ads, every ball");
-    SceneObject& tag = UiObject(world_, "Tag", &strip, {1, 0.5f}, {1, 0.5f}, {-130, 0}, {220, 76});
-    Fill(tag, ui_style::kAccent, 38);
-    Label(world_, "Ad", tag, {0, 0}, {220, 76}, 36, Color(1, 1, 1, 1), "AD");
+    // A quiet caption, not a pill: the strip says what it is and nothing on it looks pressable.
+    SceneObject& tag = UiObject(world_, "Tag", &strip, {1, 0.5f}, {1, 0.5f}, {-110, 0}, {180, 70});
+    Fill(tag, Color(0.169f, 0.176f, 0.259f, 0.07f), 14).raycastTarget = false;
+    Label(world_, "Ad", tag, {0, 0}, {180, 70}, 36, Color(0.40f, 0.42f, 0.55f, 1), "Ad");
     banner_ = &root;
 }
 
@@ -218,6 +219,7 @@ void LocalAdService::BuildOverlay() {
     Fill(close, Color(0.2f, 0.2f, 0.3f, 0.85f), 60);
     Button& closeButton = close.AddComponent<Button>();
     closeButton.cancel = true;  // Escape and B close it too, once it shows
+    closeButton.clickSound = "click";
     closeButton.AddListener([this] { Close(); });
     Label(world_, "X", close, {0, 0}, {120, 120}, 56, Color(1, 1, 1, 1), "X");
     closeButton_ = &close;

@@ -142,6 +142,7 @@ bool App::Start(std::string& error) {
     if (captureOnly_) world_->Get<Renderer>()->SetDrawing(false);
     world_->Get<Renderer>()->SetKeepFrames(Counted());  // only counted runs take screenshots
     ApplyQuality(QualityChoice());
+    if (config_.onStarted) config_.onStarted(*world_);
     return OpenFirstScenes(error);
 }
 

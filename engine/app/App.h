@@ -18,6 +18,8 @@ struct AppConfig {
     std::function<void()> registerComponents;
     /** Adds the game's scenario commands and autopilot (optional). */
     std::function<void(World&, ScenarioRunner&)> addScenarioCommands;
+    /** Called once the store and the modules are there, before the first scene (saved settings). */
+    std::function<void(World&)> onStarted;
     /** Plays the scene given with --autopilot (holding the joystick when given --hold); returns
      * the exit code. */
     std::function<int(World&, const std::function<void()>& runFrame, int sceneIndex,

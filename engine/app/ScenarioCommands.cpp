@@ -274,6 +274,22 @@ Outcome ExpectAdShowing(World& world, const Args& args) {
     return Outcome::Fail(std::string("showing: ") + now);
 }
 
+Outcome ExpectVolume(World& world, const Args& args) {
+    if (args.size() != 4 || (args[2] != "sfx" && args[2] != "music"))
+        return Outcome::Bad("expect volume sfx|music V");
+    AudioModule& audio = *world.Get<AudioModule>();
+    float now = args[2] == "sfx" ? audio.MasterVolume() : audio.MusicVolume();
+    if (std::abs(now - std::strtof(args[3].c_str(), nullptr)) <= 0.001f) return Outcome::Pass();
+    return Outcome::Fail(args[2] + " volume is " + std::to_string(now));
+}
+
+Outcome ExpectMusic(World& world, const Args& args) {
+    if (args.size() != 3) return Outcome::Bad("expect music TRACK|none");
+    const std::string& now = world.Get<AudioModule>()->MusicTrack();
+    if (now == (args[2] == "none" ? std::string() : Unquote(args[2]))) return Outcome::Pass();
+    return Outcome::Fail("the music is " + (now.empty() ? std::string("none") : now));
+}
+
 Outcome Focus(World& world, const Args& args) {
     if (args.size() != 2 || (args[1] != "lost" && args[1] != "back"))
         return Outcome::Bad("focus lost|back");
@@ -435,6 +451,8 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     runner.AddCommand("timescale", [w](const Args& a) { return TimeScale(*w, a); });
     runner.AddCommand("expect count", [w](const Args& a) { return ExpectCount(*w, a); });
     runner.AddCommand("expect ad", [w](const Args& a) { return ExpectAdShowing(*w, a); });
+    runner.AddCommand("expect volume", [w](const Args& a) { return ExpectVolume(*w, a); });
+    runner.AddCommand("expect music", [w](const Args& a) { return ExpectMusic(*w, a); });
     runner.AddCommand("focus", [w](const Args& a) { return Focus(*w, a); });
     runner.AddCommand("expect selected",
                       [w, r](const Args& a) { return ExpectSelected(*w, *r, a); });

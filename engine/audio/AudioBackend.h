@@ -25,6 +25,14 @@ class AudioBackend {
     /** Pauses and resumes every voice (focus loss); voices started while paused wait too. */
     virtual void PauseAll() = 0;
     virtual void ResumeAll() = 0;
+    // Music: one streamed track at a time, looping without a gap.
+    /** Streams the file (WAV or OGG) in a loop in place of the track playing; false if unreadable.
+     */
+    virtual bool PlayMusic(const std::string& /*path*/) { return false; }
+    virtual void StopMusic() {}
+    virtual void SetMusicVolume(float /*volume*/) {}
+    /** Holds the track where it is, or lets it go on. */
+    virtual void PauseMusic(bool /*paused*/) {}
     /** Called once a frame with the real seconds that passed. */
     virtual void Update(float /*realSeconds*/) {}
 };

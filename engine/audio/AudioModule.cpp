@@ -32,6 +32,9 @@ const AudioClip* AudioModule::Clip(std::string_view name) {
         AudioClip clip;
         clip.name = std::string(name);
         clip.path = FindClipFile(soundsDir_, clip.name);
+        // Sounds the build makes (never committed) live in its generated folder.
+        for (const char* ext : {".wav", ".ogg"})
+            if (clip.path.empty()) clip.path = FindAsset("sounds/" + clip.name + ext);
         if (clip.path.empty()) {
             Log::Write("audio: no sound named " + clip.name + " in " + soundsDir_);
         } else {
@@ -62,8 +65,34 @@ void AudioModule::ResumeAll() {
     backend_->ResumeAll();
 }
 
+void AudioModule::PlayMusic(std::string_view name) {
+    if (name == music_) return;
+    std::string path;
+    for (const char* ext : {".ogg", ".wav"})
+        if (path.empty()) path = FindAsset("music/" + std::string(name) + ext);
+    if (path.empty() || !backend_->PlayMusic(path)) {
+        Log::Write("audio: no music named " + std::string(name));
+        return;
+    }
+    music_ = std::string(name);
+    if (musicHeld_) backend_->PauseMusic(true);
+}
+
+void AudioModule::StopMusic() {
+    backend_->StopMusic();
+    music_.clear();
+}
+
+void AudioModule::SetMusicVolume(float volume) {
+    musicVolume_ = volume;
+    backend_->SetMusicVolume(volume);
+}
+
 void AudioModule::BeginFrame(World& world) {
     backend_->Update(world.GetTime().unscaledDelta);
+    bool hold = paused_ || world.IsSuspended() || world.GetTime().scale == 0;
+    if (hold != musicHeld_) backend_->PauseMusic(hold);
+    musicHeld_ = hold;
 }
 
 }  // namespace rb

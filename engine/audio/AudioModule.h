@@ -13,7 +13,8 @@ namespace rb {
 /**
  * The sound of the game: clips by name from the sounds folder, played through one backend
  * chosen at start-up (SDL2_mixer or null). Sounds run in real time: the game's time scale does
- * not touch them, a focus loss pauses them all.
+ * not touch them, a focus loss pauses them all. One music track streams beside them in a loop;
+ * it stands still while the game does (suspended, or a time scale of 0: a paused level).
  */
 class AudioModule : public Module {
   public:
@@ -39,6 +40,14 @@ class AudioModule : public Module {
     void ResumeAll();
     bool IsPaused() const { return paused_; }
 
+    /** Streams music/NAME (.ogg or .wav, see FindAsset); the track already playing goes on. */
+    void PlayMusic(std::string_view name);
+    void StopMusic();
+    const std::string& MusicTrack() const { return music_; }
+    void SetMusicVolume(float volume);
+    float MusicVolume() const { return musicVolume_; }
+
+    /** The volume of every sound effect (not the music). */
     void SetMasterVolume(float volume) { master_ = volume; }
     float MasterVolume() const { return master_; }
     AudioBackend& Backend() { return *backend_; }
@@ -52,6 +61,9 @@ class AudioModule : public Module {
     std::unordered_map<std::string, AudioClip> clips_;
     float master_ = 1;
     bool paused_ = false;
+    std::string music_;
+    float musicVolume_ = 1;
+    bool musicHeld_ = false;
 };
 
 }  // namespace rb

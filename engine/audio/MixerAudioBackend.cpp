@@ -38,6 +38,7 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::Create() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    StopMusic();
     Mix_HaltChannel(-1);
     for (Mix_Chunk* chunk : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
@@ -96,6 +97,40 @@ void MixerAudioBackend::PauseAll() {
 void MixerAudioBackend::ResumeAll() {
     paused_ = false;
     Mix_Resume(-1);
+}
+
+}  // namespace rb
+
+namespace rb {
+
+bool MixerAudioBackend::PlayMusic(const std::string& path) {
+    // Streamed from the file, so a long loop costs no memory; -1 loops it without a gap.
+    Mix_Music* next = Mix_LoadMUS(path.c_str());
+    if (!next) return false;
+    StopMusic();
+    music_ = next;
+    Mix_VolumeMusic(MixVolume(musicVolume_));
+    return Mix_PlayMusic(music_, -1) == 0;
+}
+
+void MixerAudioBackend::StopMusic() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+void MixerAudioBackend::SetMusicVolume(float volume) {
+    musicVolume_ = volume;
+    Mix_VolumeMusic(MixVolume(volume));
+}
+
+void MixerAudioBackend::PauseMusic(bool paused) {
+    if (paused) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace rb

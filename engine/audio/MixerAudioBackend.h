@@ -6,6 +6,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace rb {
 
@@ -26,6 +27,10 @@ class MixerAudioBackend : public AudioBackend {
     void SetVolume(VoiceId voice, float volume) override;
     void PauseAll() override;
     void ResumeAll() override;
+    bool PlayMusic(const std::string& path) override;
+    void StopMusic() override;
+    void SetMusicVolume(float volume) override;
+    void PauseMusic(bool paused) override;
 
   private:
     MixerAudioBackend() = default;
@@ -35,6 +40,8 @@ class MixerAudioBackend : public AudioBackend {
     std::vector<VoiceId> channelVoice_;  // voice last started on each channel
     VoiceId nextVoice_ = 1;
     bool paused_ = false;
+    Mix_Music* music_ = nullptr;
+    float musicVolume_ = 1;
 };
 
 }  // namespace rb

@@ -11,6 +11,13 @@ int NullAudioBackend::LoadClip(const std::string& name, const std::string& path)
     return static_cast<int>(clips_.size());
 }
 
+bool NullAudioBackend::PlayMusic(const std::string& path) {
+    float seconds = 0;
+    if (!ReadSoundLength(path, seconds)) return false;
+    music_ = path;
+    return true;
+}
+
 VoiceId NullAudioBackend::Play(int clip, float volume, bool loop) {
     if (clip <= 0 || clip > static_cast<int>(clips_.size())) return 0;
     const Clip& c = clips_[clip - 1];

@@ -27,11 +27,19 @@ class NullAudioBackend : public AudioBackend {
     void PauseAll() override { paused_ = true; }
     void ResumeAll() override { paused_ = false; }
     void Update(float realSeconds) override;
+    bool PlayMusic(const std::string& path) override;
+    void StopMusic() override { music_.clear(); }
+    void SetMusicVolume(float volume) override { musicVolume_ = volume; }
+    void PauseMusic(bool paused) override { musicPaused_ = paused; }
 
     /** Every play so far, in order. */
     const std::vector<PlayRecord>& Plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
     bool IsPaused() const { return paused_; }
+    /** The music file streaming now (empty: none), its volume and whether it is held. */
+    const std::string& Music() const { return music_; }
+    float MusicVolume() const { return musicVolume_; }
+    bool MusicPaused() const { return musicPaused_; }
 
   private:
     struct Clip {
@@ -48,6 +56,9 @@ class NullAudioBackend : public AudioBackend {
     std::vector<PlayRecord> plays_;
     VoiceId nextVoice_ = 1;
     bool paused_ = false;
+    std::string music_;
+    float musicVolume_ = 1;
+    bool musicPaused_ = false;
 };
 
 }  // namespace rb

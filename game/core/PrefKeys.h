@@ -22,4 +22,19 @@ inline std::string IsBuy(int ball) {
 inline std::string NoWatch(int ball) {
     return "NoWatch" + std::to_string(ball);
 }
+
+// The game's own keys, beside the saved progress: records and settings.
+/** Best time of level 1 … 47 in seconds (float); present once the level was finished. */
+inline std::string BestTime(int level) {
+    return "BestTime" + std::to_string(level);
+}
+/** Most coins collected in one finished run of level 1 … 47 (int). */
+inline std::string MostCoins(int level) {
+    return "MostCoins" + std::to_string(level);
+}
+/** Sound-effects and music volume, 0 … 1 (float). */
+inline constexpr const char* SfxVolume = "SfxVolume";
+inline constexpr const char* MusicVolume = "MusicVolume";
+/** 1: the window fills the screen (int). */
+inline constexpr const char* Fullscreen = "Fullscreen";
 }  // namespace keys

@@ -8,6 +8,7 @@
 #include "game/core/SceneFaderAnimation.h"
 #include "game/core/Singleton.h"
 #include "game/level/ActiveScene.h"
+#include "game/level/LevelRun.h"
 
 void MoveToNextLevel::Reflect(rb::Reflector& r) {
     r.Field("nextSenceLoad", nextSenceLoad);
@@ -22,6 +23,7 @@ void MoveToNextLevel::OnTriggerEnter(rb::Collider& other) {
     // The lives are left alone: they carry over into the next level.
     if (auto* fader = Persistent<SceneFaderAnimation>()) fader->LoadLevelIndex(nextSenceLoad);
     Progress::RaiseLevelAt(Prefs(), nextSenceLoad);
-    // The ad service paces its interstitials by finished levels.
+    // The records and the level-complete card; the ad service paces interstitials by finishes.
+    if (auto* run = GetWorld().FindFirst<LevelRun>()) run->Finish();
     if (auto* ads = GetWorld().Get<rb::AdService>()) ads->NoteLevelFinished();
 }

@@ -4,6 +4,7 @@
 #include "game/level/CoinsCollisions.h"
 #include "game/level/GameController.h"
 #include "game/level/GemCollision.h"
+#include "game/level/LevelRun.h"
 #include "game/level/MoveToNextLevel.h"
 #include "game/level/PlayerCollisions.h"
 
@@ -16,4 +17,5 @@ void RegisterGameLevelComponents() {
     r.Register<MoveToNextLevel>("MoveToNextLevel");
     r.Register<CoinsCollisions>("CoinsCollisions");
     r.Register<GemCollision>("GemCollision");
+    r.Register<LevelRun>("LevelRun");
 }

@@ -2,9 +2,13 @@
 #include "game/menus/BackToMenu.h"
 #include "game/menus/ChooseLevels.h"
 #include "game/menus/ControllController.h"
+#include "game/menus/LevelGridRecords.h"
+#include "game/menus/LockedCell.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/QuitConfirm.h"
 #include "game/menus/RemoveADS.h"
 #include "game/menus/SavedControlDisplay.h"
+#include "game/menus/SettingsOptions.h"
 #include "game/menus/ShoppingMenuController.h"
 
 void RegisterGameMenuComponents() {
@@ -16,4 +20,8 @@ void RegisterGameMenuComponents() {
     r.Register<RemoveADS>("RemoveADS");
     r.Register<ChooseLevels>("ChooseLevels");
     r.Register<SavedControlDisplay>("SavedControlDisplay");
+    r.Register<SettingsOptions>("SettingsOptions");
+    r.Register<LevelGridRecords>("LevelGridRecords");
+    r.Register<LockedCell>("LockedCell");
+    r.Register<QuitConfirm>("QuitConfirm");
 }

@@ -12,4 +12,6 @@ class SavedControlDisplay : public rb::Component {
 
     void Reflect(rb::Reflector& r) override;
     void OnCreate() override;
+    /** A choice shows "In use" at once, during the fade back to the main menu. */
+    void OnFrame() override { OnCreate(); }
 };

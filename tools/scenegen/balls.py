@@ -4,7 +4,8 @@ from .blocks import inst, look, mesh, obj
 
 BALL_LOOKS = [
     # (name, color, second colour, pattern, pattern scale, gloss, emission)
-    ("Cherry", [0.96, 0.30, 0.34, 1], None, 0, 1, 0.7, None),
+    # Ball 1, everyone's first: a cream band round it shows that it rolls.
+    ("Cherry", [0.96, 0.30, 0.34, 1], [1.0, 0.93, 0.86, 1], 2, 1, 0.7, None),
     ("Sky", [0.36, 0.66, 1.0, 1], [1, 1, 1, 1], 1, 1, 0.6, None),
     ("Lemon", [1.0, 0.86, 0.22, 1], [1.0, 0.52, 0.16, 1], 2, 1, 0.6, None),
     ("Checker", [0.98, 0.98, 0.98, 1], [0.16, 0.17, 0.24, 1], 3, 1, 0.5, None),

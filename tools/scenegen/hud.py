@@ -37,12 +37,20 @@ def round_icon(color, inner):
                children=[inner])
 
 
+def clock_icon():
+    """A round clock face with two hands."""
+    return round_icon(ACCENT, obj("Face", rect(size=(60, 60)), image(WHITE, 30, 0, raycast=False), children=[
+        obj("Hour", rect(pos=(0, 8), size=(8, 22)), image(ACCENT_DARK, 4, 0, raycast=False)),
+        obj("Minute", rect(pos=(8, 0), size=(22, 8)), image(ACCENT_DARK, 4, 0, raycast=False))]))
+
+
 def top_bar():
     lives = round_icon(CORAL, obj("Shine", rect(pos=(-14, 14), size=(26, 26)), image([1, 1, 1, 0.6], 13, 0, raycast=False)))
     coins = round_icon(GOLD, obj("Inner", rect(size=(52, 52)), image([1.0, 0.88, 0.45, 1], 26, 0, raycast=False)))
     return obj("TopBar", stretch(), children=[
         pill("Lives", (SAFE, -50), 250, lives, "4"),
         pill("Coins", (SAFE + 280, -50), 300, coins, "0"),
+        pill("Time", (SAFE + 610, -50), 360, clock_icon(), "0:00.0"),
     ])
 
 
@@ -88,8 +96,29 @@ def game_over_panel():
     ])
 
 
+def stat(name, caption, y):
+    return obj(name, rect(pos=(0, y), size=(640, 80)), children=[
+        obj("Caption", rect((0, 0.5), (0, 0), (320, 80), pivot=(0, 0.5)), text(caption, 48, MUTED, "Left")),
+        obj("Value", rect((1, 0.5), (0, 0), (320, 80), pivot=(1, 0.5)), text("", 56, INK, "Right")),
+    ])
+
+
+def finish_card():
+    """The level-complete card: shown by LevelRun at the finish, over the fade that follows (its
+    canvas sorts above the fade's), until the next level replaces the scene."""
+    best = obj("NewBest", rect((0.5, 1), (0, 0), (300, 84)), image(GOLD, 42, 6, raycast=False), active=False,
+               children=[obj("Text", stretch(), text("New best!", 44, INK))])
+    return obj("FinishCard", {"type": "Canvas", "sortOrder": 960}, layer="UI", active=False, children=[
+        obj("Card", rect(pos=(0, 20), size=(800, 560)), image(PANEL, 64, 14, raycast=False), children=[
+            best,
+            obj("Title", rect((0.5, 1), (0, -120), (740, 110)), text("Level complete!", 80, ACCENT_DARK)),
+            stat("Time", "Time", 40), stat("Coins", "Coins", -60), stat("Deaths", "Deaths", -160),
+        ])])
+
+
 def prefabs():
     return {
+        "level/finish_card": finish_card(),
         "level/controls_right": obj("RightControls", stretch(), children=[joystick((1, 0), -1)]),
         "level/controls_left": obj("LeftControls", stretch(), children=[joystick((0, 0), 1)]),
         "level/hud": obj("HUD", {"type": "Canvas", "sortOrder": 10}, layer="UI", children=[

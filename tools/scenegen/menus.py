@@ -5,9 +5,14 @@ from .palette import ACCENT, SKY, pastel
 from .ui import canvas
 
 
+MENU_MUSIC = {"type": "MusicTrack", "track": "menu"}
+
+
 def menu_scene(components, ui_children):
-    """A menu scene: the backdrop, the object Menu with the screen's components, the canvas UI."""
-    return {"objects": [{"prefab": "menu/backdrop"}, obj("Menu", *components), canvas("UI", ui_children)]}
+    """A menu scene: the backdrop, the object Menu with the screen's components, the canvas UI;
+    the menus' calm music loop plays (going on from one menu to the next)."""
+    menu = obj("Menu", *(list(components) + [MENU_MUSIC]))
+    return {"objects": [{"prefab": "menu/backdrop"}, menu, canvas("UI", ui_children)]}
 
 
 def block(name, pos, scale, color, rot=(0, 0, 0)):

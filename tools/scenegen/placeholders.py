@@ -35,12 +35,14 @@ def card_text(name):
 
 def placeholder(name):
     heading, note = card_text(name)
+    back = button("Back", "Main menu", [call("Menu", "BackToMenu", "BackMenu")], anchor=(0.5, 0),
+                  pos=(0, 130), size=(520, 150), font=60)
+    back["set"]["Button.cancel"] = True
     ui = [
         obj(CARD, rect(pos=(0, 20), size=(1000, 560)), image(PANEL, 64, 14), children=[
             label("Heading", heading, 84, ACCENT_DARK, anchor=(0.5, 1), pos=(0, -110), box=(920, 120)),
             label("Note", note, 44, MUTED, pos=(0, 10), box=(860, 130)),
-            button("Back", "Main menu", [call("Menu", "BackToMenu", "BackMenu")], anchor=(0.5, 0),
-                   pos=(0, 130), size=(520, 150), font=60),
+            back,
         ]),
     ]
     return menu_scene([{"type": "BackToMenu"}], ui)

@@ -109,6 +109,13 @@ def controller():
             "losePanel": "HUD/GameOverPanel", "lifeText": "HUD/TopBar/Lives/Value"}
 
 
+def level_run():
+    card = "FinishCard/Card/"
+    return {"type": "LevelRun", "timeText": "HUD/TopBar/Time/Value", "card": "FinishCard",
+            "cardTime": card + "Time/Value", "cardCoins": card + "Coins/Value",
+            "cardDeaths": card + "Deaths/Value", "newBest": card + "NewBest"}
+
+
 def rig():
     hud_set = {path[len("HUD/"):] + "/Button.onClick": [call("Level", "GameController", op)]
                for path, op in HUD_BUTTONS.items()}
@@ -123,8 +130,9 @@ def rig():
         obj("Controls", {"type": "Canvas", "sortOrder": 5}, layer="UI", children=[
             inst("level/controls_right"), inst("level/controls_left", active=False)]),
         inst("level/hud", set_=hud_set),
+        inst("level/finish_card"),
         # BackToMenu removes the menus' banner when a level opens, so it never covers the controls.
-        obj("Level", controller(), {"type": "BackToMenu"}),
+        obj("Level", controller(), {"type": "BackToMenu"}, level_run()),
     ])
 
 

@@ -44,9 +44,11 @@ def placed(prefab, name, s, children=None):
 
 
 def back_button(on_click):
-    """The top-left back button."""
-    return button("Back", "Back", on_click, prefab="ui/back_button", anchor=(0, 1),
-                  pos=(SAFE + 130, -(SAFE + 10)))
+    """The top-left back button; Escape, B and Back press it."""
+    b = button("Back", "Back", on_click, prefab="ui/back_button", anchor=(0, 1),
+               pos=(SAFE + 130, -(SAFE + 10)))
+    b["set"]["Button.cancel"] = True
+    return b
 
 
 def canvas(name, children, order=MENU_ORDER, active=True):

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace rb {
+class Slider;
+class Text;
+}  // namespace rb
+
+/** The settings screen's options: sound-effects and music volume, fullscreen on or off. */
+class SettingsOptions : public rb::Component {
+  public:
+    rb::Ref<rb::Slider> sfxSlider;
+    rb::Ref<rb::Slider> musicSlider;
+    /** The fullscreen switch's caption: "On" or "Off". */
+    rb::Ref<rb::Text> fullscreenText;
+
+    void Reflect(rb::Reflector& r) override;
+    /** Shows the saved values. */
+    void OnCreate() override;
+    /** Follows F11 and Alt+Enter while the screen is open. */
+    void OnFrame() override;
+    /** Slider callbacks: save and apply the slider's value. */
+    void SfxChanged();
+    void MusicChanged();
+    void ToggleFullscreen();
+};
