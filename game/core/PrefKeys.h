@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/render/RenderQuality.h"
+
 /** Every key of the saved progress, by name. The spelling of each is the stored one. */
 namespace keys {
 inline constexpr const char* PlayerIndex = "PLAYER_INDEX";
@@ -11,6 +13,9 @@ inline constexpr const char* LevelAt = "levelAt";
 inline constexpr const char* GameInitialized = "Game Initialized";
 inline constexpr const char* Health = "HEALTH";
 inline constexpr const char* LevelsLock = "LEVELS_LOCK";
+/** The render quality the player chose: "auto" (or absent), "low", "medium" or "high". The
+ * engine reads it at start and twice a second after, so a settings control only writes it. */
+inline constexpr const char* RenderQuality = rb::kRenderQualityKey;
 /** Ad counts of the three trails, magic 1 to 3. */
 inline constexpr const char* MagicCount[3] = {"MAGIC_ONE", "MAGIC_TOW", "MAGIC_THREE"};
 
