@@ -31,6 +31,9 @@ struct RunWatch {
     int deaths = 0;
     int coins = 0;
     int coinsInScene = 0;
+    /** Coins of the racing line (the scene's object "Coins"): taken and in all. */
+    int lineCoins = 0;
+    int lineCoinsInScene = 0;
     bool wasDead = false;
     bool finished = false;
     double finishTime = -1;
@@ -54,6 +57,15 @@ bool FadeStarted() {
     return panel && panel->ActiveInHierarchy();
 }
 
+void CountLineCoins(rb::World& world, RunWatch& watch) {
+    const rb::SceneObject* line = world.FindPath("Coins");
+    if (!line) return;
+    watch.lineCoinsInScene = static_cast<int>(line->Children().size());
+    watch.lineCoins = static_cast<int>(
+        std::count_if(line->Children().begin(), line->Children().end(),
+                      [](const rb::SceneObject* c) { return !c->ActiveInHierarchy(); }));
+}
+
 void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, double t) {
     const auto* scenes = world.Get<rb::SceneManager>();
     int active = scenes ? scenes->ActiveSceneIndex() : -1;
@@ -62,6 +74,7 @@ void Watch(rb::World& world, RunWatch& watch, int sceneIndex, int startLevelAt, 
         if (dead && !watch.wasDead) ++watch.deaths;
         watch.wasDead = dead;
         watch.coins = CoinsCollisions::tCoin;
+        CountLineCoins(world, watch);
     }
     // The goal starts the fade and unlocks the next level in the same step; a replay unlocks
     // nothing.
@@ -86,8 +99,9 @@ rb::Vec2 BallAt(rb::World& world, rb::Vec2 last) {
 }
 
 void Report(const char* what, int level, double t, const RunWatch& watch) {
-    std::printf("level %d: %s %.1f s, deaths %d, coins %d/%d\n", level, what, t, watch.deaths,
-                watch.coins, watch.coinsInScene);
+    std::printf("level %d: %s %.1f s, deaths %d, coins %d/%d (racing line %d/%d)\n", level, what, t,
+                watch.deaths, watch.coins, watch.coinsInScene, watch.lineCoins,
+                watch.lineCoinsInScene);
     std::fflush(stdout);
 }
 
@@ -154,7 +168,8 @@ int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sc
 
     if (watch.finished) {
         Report("finished in", level, watch.finishTime, watch);
-        return 0;
+        // A clean run: no death and every coin of the racing line.
+        return watch.deaths == 0 && watch.lineCoins == watch.lineCoinsInScene ? 0 : 1;
     }
     Report("not finished after", level, t, watch);
     return 1;

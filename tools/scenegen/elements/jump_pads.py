@@ -45,3 +45,8 @@ def place(course, value):
     pads = [inst("elements/jump_pad_strong" if p["strong"] else "elements/jump_pad", "JumpPad%d" % k,
                  position=r3([p["at"][0], course.top_at(*p["at"]), p["at"][1]])) for k, p in enumerate(value, 1)]
     return [obj("JumpPads", children=pads)] if pads else []
+
+
+def pads(course, value):
+    """Where the racing line may take off for a higher floor: each pad's plate."""
+    return [(p["at"][0] - 0.55, p["at"][1] - 0.55, p["at"][0] + 0.55, p["at"][1] + 0.55) for p in value]
