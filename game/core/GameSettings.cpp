@@ -1,6 +1,7 @@
 #include "game/core/GameSettings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Platform.h"
@@ -9,6 +10,11 @@
 #include "game/core/PrefKeys.h"
 
 namespace settings {
+
+namespace {
+/** The quality choices in the order the settings button steps through them. */
+constexpr const char* kQualities[] = {"auto", "low", "medium", "high"};
+}  // namespace
 
 float SfxVolume(rb::World& world) {
     return std::clamp(world.Prefs().GetFloat(keys::SfxVolume, kDefaultSfx), 0.0f, 1.0f);
@@ -47,6 +53,20 @@ void ApplySaved(rb::World& world) {
     platform->SetFullscreen(Fullscreen(world));
     platform->AddFullscreenListener(
         [&world](bool on) { world.Prefs().SetInt(keys::Fullscreen, on ? 1 : 0); });
+}
+
+std::string Quality(rb::World& world) {
+    std::string saved = world.Prefs().GetString(keys::RenderQuality, "auto");
+    for (const char* q : kQualities)
+        if (saved == q) return saved;
+    return "auto";
+}
+
+void NextQuality(rb::World& world) {
+    std::string now = Quality(world);
+    size_t i = 0;
+    while (now != kQualities[i]) ++i;
+    world.Prefs().SetString(keys::RenderQuality, kQualities[(i + 1) % std::size(kQualities)]);
 }
 
 }  // namespace settings

@@ -10,9 +10,11 @@ void SettingsOptions::Reflect(rb::Reflector& r) {
     r.Field("sfxSlider", sfxSlider);
     r.Field("musicSlider", musicSlider);
     r.Field("fullscreenText", fullscreenText);
+    r.Field("qualityText", qualityText);
     r.Operation("SfxChanged", &SettingsOptions::SfxChanged);
     r.Operation("MusicChanged", &SettingsOptions::MusicChanged);
     r.Operation("ToggleFullscreen", &SettingsOptions::ToggleFullscreen);
+    r.Operation("NextQuality", &SettingsOptions::NextQuality);
 }
 
 void SettingsOptions::OnCreate() {
@@ -23,6 +25,10 @@ void SettingsOptions::OnCreate() {
 
 void SettingsOptions::OnFrame() {
     if (fullscreenText) fullscreenText->SetText(settings::Fullscreen(GetWorld()) ? "On" : "Off");
+    if (!qualityText) return;
+    std::string caption = settings::Quality(GetWorld());
+    caption[0] = static_cast<char>(caption[0] - 'a' + 'A');
+    qualityText->SetText(caption);
 }
 
 void SettingsOptions::SfxChanged() {
@@ -38,5 +44,10 @@ void SettingsOptions::MusicChanged() {
 
 void SettingsOptions::ToggleFullscreen() {
     settings::SetFullscreen(GetWorld(), !settings::Fullscreen(GetWorld()));
+    OnFrame();
+}
+
+void SettingsOptions::NextQuality() {
+    settings::NextQuality(GetWorld());
     OnFrame();
 }

@@ -6,13 +6,18 @@ class Slider;
 class Text;
 }  // namespace rb
 
-/** The settings screen's options: sound-effects and music volume, fullscreen on or off. */
+/**
+ * The settings screen's options: sound-effects and music volume, fullscreen on or off, and the
+ * render quality.
+ */
 class SettingsOptions : public rb::Component {
   public:
     rb::Ref<rb::Slider> sfxSlider;
     rb::Ref<rb::Slider> musicSlider;
     /** The fullscreen switch's caption: "On" or "Off". */
     rb::Ref<rb::Text> fullscreenText;
+    /** The quality button's caption: "Auto", "Low", "Medium" or "High". */
+    rb::Ref<rb::Text> qualityText;
 
     void Reflect(rb::Reflector& r) override;
     /** Shows the saved values. */
@@ -23,4 +28,6 @@ class SettingsOptions : public rb::Component {
     void SfxChanged();
     void MusicChanged();
     void ToggleFullscreen();
+    /** Steps the render quality: auto, low, medium, high, auto… */
+    void NextQuality();
 };

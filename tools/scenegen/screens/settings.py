@@ -1,12 +1,12 @@
 """The settings screen: which side the joystick is on, and the options (sound-effects and music
-volume, fullscreen). The options panel has room for one more row below its last."""
+volume, fullscreen, render quality)."""
 from ..blocks import call, image, obj, rect, stretch
 from ..menus import menu_scene
 from ..palette import ACCENT, INK, MUTED, PANEL, WHITE, pastel
 from ..ui import back_button, button, dot, label, title
 
 TRACK = [0.86, 0.85, 0.95, 1]
-# Rows of the options panel, from the top; the fourth row is free for another option.
+# Rows of the options panel, from the top.
 ROW_Y = [130, 0, -130, -260]
 
 
@@ -57,11 +57,14 @@ def row_label(name, caption, y):
 def options_panel():
     fullscreen = button("Fullscreen", "Off", [call("Menu", "SettingsOptions", "ToggleFullscreen")],
                         prefab="ui/button_light", pos=(190, ROW_Y[2]), size=(260, 110), font=48)
+    quality = button("Quality", "Auto", [call("Menu", "SettingsOptions", "NextQuality")],
+                     prefab="ui/button_light", pos=(190, ROW_Y[3]), size=(260, 110), font=48)
     return obj("Options", rect(pos=(430, -60), size=(900, 640)), image(PANEL, 56, 12, False), children=[
         label("Heading", "Sound and screen", 52, MUTED, anchor=(0.5, 1), pos=(0, -60), box=(800, 80)),
         row_label("SfxLabel", "Sound effects", ROW_Y[0]), slider("Sfx", "SfxChanged", ROW_Y[0]),
         row_label("MusicLabel", "Music", ROW_Y[1]), slider("Music", "MusicChanged", ROW_Y[1]),
         row_label("FullscreenLabel", "Fullscreen", ROW_Y[2]), fullscreen,
+        row_label("QualityLabel", "Quality", ROW_Y[3]), quality,
     ])
 
 
@@ -77,7 +80,7 @@ def settings():
     menu = [{"type": "ControllController"}, {"type": "BackToMenu"},
             {"type": "SavedControlDisplay", "leftMarker": "UI/LeftControl/Saved", "rightMarker": "UI/RightControl/Saved"},
             {"type": "SettingsOptions", "sfxSlider": "UI/Options/Sfx", "musicSlider": "UI/Options/Music",
-             "fullscreenText": "UI/Options/Fullscreen/Label"}]
+             "fullscreenText": "UI/Options/Fullscreen/Label", "qualityText": "UI/Options/Quality/Label"}]
     return menu_scene(menu, ui)
 
 
