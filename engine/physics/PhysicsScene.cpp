@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -98,6 +99,9 @@ class PairFilter : public btOverlapFilterCallback {
         return a.body && !b.body && b.object->IsDescendantOf(*a.object);
     }
 };
+
+// Up to this many moving bodies, WakeAround looks at each instead of querying the broadphase.
+constexpr int kDirectWakeLimit = 64;
 
 class WakeCallback : public btBroadphaseAabbCallback {
   public:
@@ -196,6 +200,7 @@ PhysicsScene::PhysicsScene()
 }
 
 PhysicsScene::~PhysicsScene() {
+    DropReleased();
     for (auto& po : objects_) Teardown(*po);
 }
 
@@ -213,11 +218,22 @@ PhysicsObject& PhysicsScene::Acquire(SceneObject& obj) {
 void PhysicsScene::ReleaseIfEmpty(PhysicsObject& po) {
     if (!po.colliders.empty() || po.body) return;
     Teardown(po);
-    std::erase(pending_, &po);
-    std::erase(watched_, &po);
     byObject_.erase(po.object);
+    // Dropped from every list in one pass before their next use: unloading a scene releases
+    // every object in turn, and erasing each on its own would cost the square of its size.
+    po.released = true;
+    ++released_;
+}
+
+void PhysicsScene::DropReleased() {
+    if (released_ == 0) return;
+    auto released = [](const PhysicsObject* p) { return p->released; };
+    std::erase_if(pending_, released);
+    std::erase_if(watched_, released);
     std::erase_if(objects_,
-                  [&](const std::unique_ptr<PhysicsObject>& p) { return p.get() == &po; });
+                  [&](const std::unique_ptr<PhysicsObject>& p) { return released(p.get()); });
+    released_ = 0;
+    fieldCursor_ = objects_.empty() ? 0 : fieldCursor_ % objects_.size();
 }
 
 void PhysicsScene::AddCollider(Collider& c) {
@@ -449,6 +465,7 @@ void PhysicsScene::Teardown(PhysicsObject& po) {
 // Scene to Bullet
 
 void PhysicsScene::SyncAll(float dt, bool step) {
+    DropReleased();
     ++syncPass_;
     if (hierarchyDirty_) {
         for (auto& po : objects_) po->underBody = !po->body && HasBodyAbove(*po->object);
@@ -473,6 +490,7 @@ void PhysicsScene::SyncAll(float dt, bool step) {
 
 const std::vector<PhysicsObject*>& PhysicsScene::WatchedObjects() {
     if (watchedStale_) {
+        DropReleased();
         watched_.clear();
         for (auto& po : objects_)
             if (Watched(*po)) watched_.push_back(po.get());
@@ -708,8 +726,23 @@ void PhysicsScene::WakeAround(const btCollisionObject& obj) {
     btVector3 lo, hi;
     obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
     btVector3 pad(kTouchDistance, kTouchDistance, kTouchDistance);
-    WakeCallback wake;
-    broadphase_->aabbTest(lo - pad, hi + pad, wake);
+    lo -= pad;
+    hi += pad;
+    // A level has a few moving bodies among many thousand static pieces: looking at the bodies
+    // costs far less than a query of the whole tree, which unloading a scene pays per piece.
+    const btAlignedObjectArray<btRigidBody*>& bodies = world_->getNonStaticRigidBodies();
+    if (bodies.size() > kDirectWakeLimit) {
+        WakeCallback wake;
+        broadphase_->aabbTest(lo, hi, wake);
+        return;
+    }
+    for (int i = 0; i < bodies.size(); ++i) {
+        btRigidBody* body = bodies[i];
+        if (body == &obj || body->isStaticOrKinematicObject()) continue;
+        btVector3 bodyLo, bodyHi;
+        body->getCollisionShape()->getAabb(body->getWorldTransform(), bodyLo, bodyHi);
+        if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi)) body->activate(true);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

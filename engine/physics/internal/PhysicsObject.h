@@ -80,6 +80,8 @@ struct PhysicsObject {
      * step. */
     bool underBody = false;
     bool pending = false;
+    /** Without colliders and body any more; dropped from the scene's list before its next use. */
+    bool released = false;
     /** The sync pass that last looked at it: once per pass. */
     uint32_t syncedIn = 0;
 

@@ -75,6 +75,8 @@ class PhysicsScene {
     void CollectContacts();
 
     void WakeAround(const btCollisionObject& obj);
+    /** Removes the released objects from objects_, in one pass. */
+    void DropReleased();
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -84,6 +86,7 @@ class PhysicsScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::vector<std::unique_ptr<PhysicsObject>> objects_;  // registration order
+    size_t released_ = 0;  // objects_ released since the last DropReleased
     std::unordered_map<const SceneObject*, PhysicsObject*> byObject_;
     std::unordered_map<const Collider*, std::unique_ptr<ColliderLink>> links_;
     ContactTracker tracker_;
