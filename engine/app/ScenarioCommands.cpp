@@ -9,6 +9,7 @@
 
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScriptedAdService.h"
+#include "engine/app/ScenarioMonkey.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -435,6 +436,7 @@ void AddEngineScenarioCommands(World& world, ScenarioRunner& runner) {
     World* w = &world;
     ScenarioRunner* r = &runner;
     runner.AddCommand("load", [w, r](const Args& a) { return Load(*w, *r, a); });
+    AddMonkeyCommand(world, runner);
     runner.AddCommand("expect scene", [w](const Args& a) { return ExpectScene(*w, a); });
     runner.AddCommand("press", [r](const Args& a) { return Press(*r, a); });
     runner.AddCommand("tap", [w, r](const Args& a) { return Tap(*w, *r, a); });

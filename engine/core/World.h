@@ -101,6 +101,8 @@ class World {
     /** Called when a frame asked to quit (the platform quit request). */
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    /** Forgets a quit request (the monkey test plays on past a quit button). */
+    void CancelQuit() { quitRequested_ = false; }
     /** Changes whenever any object's transform changes: lets modules skip scans of still scenes. */
     uint64_t TransformEpoch() const { return transformEpoch_; }
 
