@@ -46,53 +46,6 @@ SceneObject* Up(SceneObject* obj, int levels) {
     return obj;
 }
 
-/**
- * Sets the common field types straight from the document; false leaves the value to the field
- * type's FromJson, which also words every fault.
- */
-bool SetDirect(const FieldType& type, void* address, JsonTree::Value v, RefResolver& refs) {
-    if (&type == FloatFieldType()) {
-        if (!v.FitsFloat()) return false;
-        *static_cast<float*>(address) = static_cast<float>(v.Number());
-    } else if (&type == IntFieldType()) {
-        if (!v.IsInteger() || !v.FitsInt32()) return false;
-        *static_cast<int32_t*>(address) = static_cast<int32_t>(v.Integer());
-    } else if (&type == BoolFieldType()) {
-        if (!v.IsBoolean()) return false;
-        *static_cast<bool*>(address) = v.Boolean();
-    } else if (&type == StringFieldType()) {
-        if (!v.IsString()) return false;
-        static_cast<std::string*>(address)->assign(v.String());
-    } else if (&type == Vec3FieldType()) {
-        if (!v.IsArray() || v.Size() != 3) return false;
-        Vec3 out{0, 0, 0};
-        int i = 0;
-        for (JsonTree::Value element : v) {
-            if (!element.FitsFloat()) return false;
-            out[i++] = static_cast<float>(element.Number());
-        }
-        *static_cast<Vec3*>(address) = out;
-    } else if (auto* ref = dynamic_cast<const RefFieldTypeBase*>(&type)) {
-        if (!v.IsString() || v.String().empty()) return false;
-        SceneObject* target = refs.Resolve(v.String());
-        return target && ref->Bind(address, target).empty();
-    } else if (auto* array = dynamic_cast<const ArrayFieldTypeBase*>(&type)) {
-        if (!v.IsArray()) return false;
-        array->Resize(address, v.Size());
-        size_t i = 0;
-        for (JsonTree::Value element : v)
-            if (!SetDirect(*array->Element(), array->At(address, i++), element, refs)) return false;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::string SetValue(const FieldType& type, void* address, JsonTree::Value v, RefResolver& refs) {
-    if (SetDirect(type, address, v, refs)) return {};
-    return type.FromJson(address, v, refs);
-}
-
 }  // namespace
 
 SceneBuilder::SceneBuilder(World& world, std::string source, bool checkPrefabs)
@@ -140,7 +93,7 @@ std::string SceneBuilder::SetFields() {
             for (const FieldDesc& value : desc->components[i].fields) {
                 refs.base = value.baseUp < 0 ? nullptr : Up(obj, value.baseUp);
                 void* address = value.field->Address(target);
-                std::string err = SetValue(*value.field->type, address, value.value, refs);
+                std::string err = value.field->type->FromJson(address, value.value, refs);
                 if (err.empty() && checkPrefabs_) err = CheckPrefabs(*value.field->type, address);
                 if (err.empty()) continue;
                 std::string where = "object \"" + obj->Path() + "\": field \"" +
