@@ -45,6 +45,30 @@ class NullAudioTest : public ::testing::Test {
     AudioModule* audio = nullptr;
 };
 
+TEST_F(NullAudioTest, MusicStreamsItsTrackAndStandsStillWithTheGame) {
+    // The loops are written by the build (tools/make_music.py) into its generated folder.
+    audio->PlayMusic("menu");
+    EXPECT_EQ(audio->MusicTrack(), "menu");
+    EXPECT_NE(backend->Music().find("music/menu.wav"), std::string::npos);
+    audio->SetMusicVolume(0.3f);
+    EXPECT_FLOAT_EQ(backend->MusicVolume(), 0.3f);
+    audio->PlayMusic("no such track");  // refused with a line; the track playing goes on
+    EXPECT_EQ(audio->MusicTrack(), "menu");
+    struct Case {
+        float timeScale;
+        bool suspended;
+        bool held;
+    };
+    for (Case c : {Case{1, false, false}, Case{0, false, true}, Case{1, true, true},
+                   Case{1, false, false}}) {
+        world.SetTimeScale(c.timeScale);
+        if (c.suspended) world.Suspend(kSuspendFocus);
+        Seconds(0.05);
+        EXPECT_EQ(backend->MusicPaused(), c.held) << "time scale " << c.timeScale;
+        world.Resume(kSuspendFocus);
+    }
+}
+
 TEST_F(NullAudioTest, RecordsEveryPlayWithItsVolume) {
     AudioSource& coin = Source("coin", 0.8f);
     auto& start = Source("win", 0.5f, true);
