@@ -147,3 +147,19 @@ def one(course, k, t):
 
 def place(course, value):
     return [obj("Turrets", children=[one(course, k, t) for k, t in enumerate(value, 1)])] if value else []
+
+
+# A hit puts the ball back at height 1, so turrets stand only on floors at most this high.
+HIGHEST_TOP = 0.5
+
+
+def spots(course, value):
+    return [("turret %d" % k, tuple(t["at"])) for k, t in enumerate(value, 1)]
+
+
+def check(course, value):
+    for k, t in enumerate(value, 1):
+        top = course.top_at(*t["at"])
+        if top is not None and top > HIGHEST_TOP:
+            course.fail("turret %d stands on a floor %.2f high (at most %.1f: a hit puts the ball at height 1)",
+                        k, top, HIGHEST_TOP)
