@@ -76,5 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.framesLeft = kFramesPerScript;
     game.world.CancelQuit();
     game.runner.RunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+    // One more frame finishes what the script left loading on a worker thread, so that each
+    // input ends with no thread of its own still at work.
+    game.world.Frame(1.0 / 60);
     return 0;
 }

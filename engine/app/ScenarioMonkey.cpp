@@ -115,7 +115,8 @@ class Monkey {
         float h = Unit() * 2 - 1, v = Unit() * 2 - 1;
         joystick->SetScriptedAxes(h, v);
         Frames(30);
-        joystick->ClearScriptedAxes();
+        // The frames may have changed the scene, and the joystick with it.
+        if (Joystick* still = world_.Get<UiModule>()->ActiveJoystick()) still->ClearScriptedAxes();
         return "joystick for 30 frames";
     }
 
