@@ -65,9 +65,14 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
 
     const float PI = 3.14159265;
 
+    ) "\n#ifndef RB_CHEAP_PATTERNS\n" RB_GLSL(
     vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); } vec3 ToSrgb(vec3 c) {
         return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2));
-    }
+    }) "\n#else\n" RB_GLSL(
+    // Gamma 2 instead of 2.2: a square and a square root in place of six powers a pixel.
+    vec3 ToLinear(vec3 c) { return max(c, vec3(0.0)) * max(c, vec3(0.0)); } vec3 ToSrgb(vec3 c) {
+        return sqrt(max(c, vec3(0.0)));
+    }) "\n#endif\n" RB_GLSL(
     // Soft shoulder instead of a hard clip, so bright pastel faces keep their shading.
     vec3 Shoulder(vec3 c) {
         vec3 over = max(c - 0.78, vec3(0.0));

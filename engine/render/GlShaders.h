@@ -9,7 +9,7 @@ const char* Header(bool es);
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
-/** Defined before kLitFragment for its cheap variant (no dots, no marble). */
+/** Defined before kLitFragment for its cheap variant (no dots, no marble, gamma 2). */
 extern const char* const kCheapPatterns;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
