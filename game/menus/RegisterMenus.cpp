@@ -2,6 +2,7 @@
 #include "game/menus/BackToMenu.h"
 #include "game/menus/ChooseLevels.h"
 #include "game/menus/ControllController.h"
+#include "game/menus/EndingController.h"
 #include "game/menus/LevelGridRecords.h"
 #include "game/menus/LockedCell.h"
 #include "game/menus/MainMenuController.h"
@@ -24,4 +25,5 @@ void RegisterGameMenuComponents() {
     r.Register<LevelGridRecords>("LevelGridRecords");
     r.Register<LockedCell>("LockedCell");
     r.Register<QuitConfirm>("QuitConfirm");
+    r.Register<EndingController>("EndingController");
 }

@@ -12,7 +12,6 @@ CARD = "PlaceholderCard"
 
 CARDS = {
     "Shopping": ("Player shop", "Twenty balls to buy, win and try."),
-    "AllLevelsFinished": ("You did it!", "Every level is finished. Well rolled!"),
     "MagicShopping": ("Magic shop", "Three trails to win with rewarded videos."),
 }
 PATTERNS = [

@@ -1,5 +1,9 @@
 // The ways out of a level: the finish, three skip ads, restart and the main menu.
+#include <fstream>
+#include <iterator>
+
 #include "LevelFixture.h"
+#include "game/menus/EndingController.h"
 
 namespace leveltest {
 namespace {
@@ -52,6 +56,27 @@ TEST_F(LeavingTheLevelTest, FinishingTheLastLevelLoadsSceneFifty) {
     Seconds(1.6);
     EXPECT_EQ(scenes->ActiveSceneIndex(), 50);
     EXPECT_EQ(Prefs().GetInt("levelAt", -1), 50);
+}
+
+TEST_F(LeavingTheLevelTest, FinishingTheLastLevelOpensTheEndingThroughTheFadeWithTheLivesCarried) {
+    std::ifstream ending(std::string(ROLLBALL_SOURCE_DIR) + "/assets/scenes/menus/ending.json");
+    assets.WriteScene(50, std::string(std::istreambuf_iterator<char>(ending), {}));
+    // First with level 47 just unlocked, then replayed once the mark is already 50.
+    for (int32_t stored : {49, 50}) {
+        SCOPED_TRACE(stored);
+        Prefs().SetInt("levelAt", stored);
+        Level l = StartLevel(49);
+        GameController::lifeCounter = 2;
+        TeleportAndStep(*l.balls[0], kFinish);
+        EXPECT_EQ(Prefs().GetInt("levelAt", -1), 50);
+        EXPECT_TRUE(fadePanel->SelfActive());
+        Seconds(1.4);
+        EXPECT_EQ(scenes->ActiveSceneIndex(), 49) << "the fade covers the level first";
+        Seconds(0.2);
+        EXPECT_EQ(scenes->ActiveSceneIndex(), 50);
+        EXPECT_NE(world.FindFirst<EndingController>(), nullptr);
+        EXPECT_EQ(GameController::lifeCounter, 2);
+    }
 }
 
 TEST_F(LeavingTheLevelTest, SkipWithoutAReadyAdOnlySetsTheMarker) {
