@@ -9,6 +9,10 @@ namespace rb {
 
 class PhysicsBody;
 class PhysicsWorld;
+namespace detail {
+struct ColliderLink;
+class PhysicsScene;
+}  // namespace detail
 
 /** What a collider looks like in its object's local space, before the object's scale applies. */
 struct ColliderShape {
@@ -69,7 +73,10 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class detail::PhysicsScene;
     PhysicsWorld* physics_ = nullptr;
+    /** What the physics scene keeps for it while it is enabled (owned there): no lookup. */
+    detail::ColliderLink* link_ = nullptr;
 };
 
 }  // namespace rb

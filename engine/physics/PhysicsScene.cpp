@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -201,7 +202,10 @@ PhysicsScene::PhysicsScene()
 
 PhysicsScene::~PhysicsScene() {
     DropReleased();
-    for (auto& po : objects_) Teardown(*po);
+    for (auto& po : objects_) {
+        Teardown(*po);
+        for (ColliderLink* link : po->colliders) delete link;
+    }
 }
 
 PhysicsObject& PhysicsScene::Acquire(SceneObject& obj) {
@@ -237,7 +241,7 @@ void PhysicsScene::DropReleased() {
 }
 
 void PhysicsScene::AddCollider(Collider& c) {
-    if (links_.count(&c)) return;
+    if (c.link_) return;
     auto link = std::make_unique<ColliderLink>();
     link->collider = &c;
     link->id = nextId_++;
@@ -248,14 +252,12 @@ void PhysicsScene::AddCollider(Collider& c) {
     po.colliders.push_back(link.get());
     po.dirty = true;
     MarkPending(po);
-    links_[&c] = std::move(link);
+    c.link_ = link.release();  // freed in RemoveCollider or with the scene
 }
 
 void PhysicsScene::RemoveCollider(Collider& c) {
-    auto it = links_.find(&c);
-    if (it == links_.end()) return;
-    std::unique_ptr<ColliderLink> link = std::move(it->second);
-    links_.erase(it);
+    if (!c.link_) return;
+    std::unique_ptr<ColliderLink> link(std::exchange(c.link_, nullptr));
     tracker_.Forget(link->id);
     PhysicsObject& po = *link->owner;
     Teardown(po);
@@ -799,10 +801,9 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(const Vec3& center, float rad
 }
 
 void PhysicsScene::Refresh(const Collider& c) {
-    auto it = links_.find(&c);
-    if (it == links_.end()) return;
-    it->second->owner->dirty = true;
-    MarkPending(*it->second->owner);
+    if (!c.link_) return;
+    c.link_->owner->dirty = true;
+    MarkPending(*c.link_->owner);
 }
 
 void PhysicsScene::Teleport(SceneObject& obj, const Vec3& position) {

@@ -88,7 +88,6 @@ class PhysicsScene {
     std::vector<std::unique_ptr<PhysicsObject>> objects_;  // registration order
     size_t released_ = 0;  // objects_ released since the last DropReleased
     std::unordered_map<const SceneObject*, PhysicsObject*> byObject_;
-    std::unordered_map<const Collider*, std::unique_ptr<ColliderLink>> links_;
     ContactTracker tracker_;
     uint32_t nextId_ = 1;
     /** The world whose transform epoch tells when nothing but the bodies moved. */
