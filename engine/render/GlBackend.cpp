@@ -112,6 +112,8 @@ class LazyProgram {
 struct Target {
     GLuint fbo = 0;
     GLuint color = 0;
+    /** A single-sampled colour is a texture, so that scaling it up is a draw (see CopyScaled). */
+    GLuint colorTexture = 0;
     GLuint depth = 0;
     glm::ivec2 size{0, 0};
     int samples = 0;
@@ -122,10 +124,23 @@ struct Target {
         samples = sampleCount;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (samples == 0) {
+            glGenTextures(1, &colorTexture);
+            glBindTexture(GL_TEXTURE_2D, colorTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   colorTexture, 0);
+        } else {
+            glGenRenderbuffers(1, &color);
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        }
         if (withDepth) {
             glGenRenderbuffers(1, &depth);
             glBindRenderbuffer(GL_RENDERBUFFER, depth);
@@ -138,8 +153,9 @@ struct Target {
     void Destroy() {
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteRenderbuffers(1, &color);
+        if (colorTexture) glDeleteTextures(1, &colorTexture);
         if (depth) glDeleteRenderbuffers(1, &depth);
-        fbo = color = depth = 0;
+        fbo = color = colorTexture = depth = 0;
         size = {0, 0};
     }
     bool Matches(glm::ivec2 wanted, int sampleCount) const {
@@ -195,6 +211,7 @@ class GlBackend : public RenderBackend {
     void UiPass(const FramePlan& plan);
     void Present();
     void ResolveInto(GLuint fbo);
+    bool CopyScaled(GLuint fbo);
     GLuint TextureHandle(TextureId id) const;
     GlProgram* Use(LazyProgram& program) { return program.Use(es_); }
 
@@ -206,6 +223,7 @@ class GlBackend : public RenderBackend {
     LazyProgram sky_{"sky", glsl::kSkyVertex, glsl::kSkyFragment};
     LazyProgram effect_{"effect", glsl::kEffectVertex, glsl::kEffectFragment};
     LazyProgram ui_{"ui", glsl::kUiVertex, glsl::kUiFragment};
+    LazyProgram copy_{"copy", glsl::kSkyVertex, glsl::kCopyFragment};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
@@ -570,8 +588,28 @@ void GlBackend::EnsurePlain() {
     if (!resolve_.Matches(windowSize_, 0)) resolve_.Create(windowSize_, 0, false);
 }
 
+/**
+ * Scales the single-sampled scene up into fbo with a full-screen triangle: a program like the
+ * others, where a scaling blit makes software GL build a shader of its own at the first frame.
+ */
+bool GlBackend::CopyScaled(GLuint fbo) {
+    GlProgram* copy = Use(copy_);
+    if (!copy || !scene_.colorTexture) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, windowSize_.x, windowSize_.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene_.colorTexture);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    return true;
+}
+
 /** Copies the scene into a plain target at the window's size: resolved, scaled up. */
 void GlBackend::ResolveInto(GLuint fbo) {
+    if (Scaled() && CopyScaled(fbo)) return;
     glm::ivec2 s = scene_.size, w = windowSize_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);

@@ -242,6 +242,10 @@ const char* const kSkyFragment =
                                 fragColor = vec4(SkyColor(dir), 1.0);
                             });
 
+const char* const kCopyFragment =
+    RB_GLSL(in vec2 vNdc; uniform sampler2D uTexture; out vec4 fragColor;
+            void main() { fragColor = vec4(texture(uTexture, vNdc * 0.5 + 0.5).rgb, 1.0); });
+
 const char* const kEffectVertex = RB_GLSL(
     layout(location = 0) in vec3 aPosition; layout(location = 1) in vec2 aUv;
     layout(location = 2) in float aShape; layout(location = 3) in vec4 aColor;

@@ -15,6 +15,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+/** Samples uTexture over the full-screen triangle of kSkyVertex (the scale-up of a frame). */
+extern const char* const kCopyFragment;
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
 extern const char* const kUiVertex;
