@@ -24,6 +24,10 @@ GOOD = {
 HIGHER = GOOD["floors"] + [{"rect": [-1, 8, 1, 11], "look": "lemon", "top": 0.5}]
 
 
+# Two slabs across the lane with a gap of 0.7 between them: a shrunk ball passes, no other.
+GATE = [{"rect": [-1, 3, -0.35, 3.4]}, {"rect": [0.35, 3, 1, 3.4]}]
+
+
 def changed(**keys):
     desc = copy.deepcopy(GOOD)
     for key, value in keys.items():
@@ -74,6 +78,9 @@ class CourseErrors(unittest.TestCase):
                      turrets=[{"kind": "single", "at": [3, 3]}]),
              "level 7: turret 1 stands on a floor 0.60 high (at most 0.5: a hit puts the ball at height 1)"),
             (changed(turrets=[{"kind": "single", "at": [4, 2]}]), "level 7: turret 1 is off the floor at (4.00, 2.00)"),
+            (changed(hazards=GATE), "level 7: racing line touches a hazard at (0.00, 2.75)"),
+            (changed(hazards=GATE, size_zones=[{"kind": "shrink", "at": [0, 1]}, {"kind": "grow", "at": [0, 2]}]),
+             "level 7: racing line touches a hazard at (0.00, 2.40)"),
             (changed(sky="mars"), 'level 7: unknown sky "mars" (one of day, dawn, mint, dusk)'),
             (changed(line=[{"wait": 1, "for": 2}]), 'level 7: line 1: unknown key "for" in a "wait" leg'),
             (changed(line=[{"near": "Bar"}]), 'level 7: line 1: a "near" leg needs "point"'),
@@ -86,6 +93,9 @@ class CourseErrors(unittest.TestCase):
                 with self.assertRaises(CourseError) as raised:
                     level_scene(Course(7, desc))
                 self.assertEqual(str(raised.exception), message)
+
+    def test_a_shrunk_ball_passes_a_gate_a_normal_one_cannot(self):
+        level_scene(Course(7, changed(hazards=GATE, size_zones=[{"kind": "shrink", "at": [0, 1.5]}])))
 
     def test_ramps_flights_and_holds_make_the_route(self):
         desc = changed(floors=GOOD["floors"] + [{"rect": [-1, 8, 1, 10], "look": "mint", "rise": [0, 0.5, "z"]},

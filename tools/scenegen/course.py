@@ -102,6 +102,7 @@ class Course:
         self.walkable = [f[:5] for f in self.floors] + self.ramps + self.from_elements("floors")
         self.hazards = self.from_elements("hazards")
         self.pads = self.from_elements("pads")
+        self.sizes = sorted(self.from_elements("sizes"))
 
     def fail(self, message, *args):
         raise CourseError(("level %d: " + message) % ((self.index,) + args))
@@ -252,16 +253,17 @@ class Course:
                 getattr(m, "check", lambda c, v: None)(self, self.value(m))
 
     def samples(self, seg):
-        a, b, _, length = seg
+        """Points (s, x, z) every STEP or so along a segment."""
+        a, b, s0, length = seg
         n = max(1, int(length / STEP))
-        return [(a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(n + 1)]
+        return [(s0 + length * i / n, a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(n + 1)]
 
     def check_rolling(self, seg, riding):
         last = None
-        for x, z in self.samples(seg):
+        for s, x, z in self.samples(seg):
             if not riding and not self.on_floor(x, z):
                 self.fail("racing line leaves the floor at (%.2f, %.2f)", x, z)
-            if self.near_hazard(x, z):
+            if self.near_hazard(x, z, self.radius_at(s)):
                 self.fail("racing line touches a hazard at (%.2f, %.2f)", x, z)
             top = None if riding else self.top_at(x, z)
             if top is not None and last is not None and top > last + CLIMB:
@@ -279,8 +281,21 @@ class Course:
     def on_floor(self, x, z):
         return all(self.top_at(x + dx, z + dz) is not None for dx in (-SLIP, SLIP) for dz in (-SLIP, SLIP))
 
-    def near_hazard(self, x, z):
-        return any(hazard_distance(h, x, z) < CLEARANCE for h in self.hazards)
+    def near_hazard(self, x, z, radius=BALL_RADIUS):
+        return any(hazard_distance(h, x, z) < radius + CLEARANCE - BALL_RADIUS for h in self.hazards)
+
+    def radius_at(self, s):
+        """The ball's radius at distance s: its own, or what the last size zone before s made it."""
+        out = BALL_RADIUS
+        for at, radius in self.sizes:
+            if at <= s:
+                out = radius
+        return out
+
+    def distance_of(self, x, z):
+        """The distance along the racing line of its point nearest (x, z)."""
+        best = min((math.hypot(px - x, pz - z), s) for seg in self.segments() for s, px, pz in self.samples(seg))
+        return best[1]
 
     def first_hazard_after(self, s):
         """The first hazard within HIDDEN of the racing line from distance s on, or None."""

@@ -53,6 +53,19 @@ def prefabs():
     return {"elements/size_zone_%s" % k: zone(k) for k in KINDS}
 
 
+# The ball's radius after each kind of zone (its size is its diameter).
+RADIUS = {"grow": 0.5, "shrink": 0.1, "normal": 0.25}
+
+
+def sizes(course, value):
+    """Where along the racing line the ball changes size, and its radius from there on."""
+    return [(course.distance_of(*z["at"]), RADIUS[z["kind"]]) for z in value]
+
+
+def spots(course, value):
+    return [("size zone %d" % k, tuple(z["at"])) for k, z in enumerate(value, 1)]
+
+
 def place(course, value):
     zones = [inst("elements/size_zone_" + z["kind"], "SizeZone%d" % k, {KINDS[z["kind"]][0] + ".players": BALLS},
                   position=r3([z["at"][0], course.top_at(*z["at"]), z["at"][1]]), rotation=[0, z.get("yaw", 0), 0])
