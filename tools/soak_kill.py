@@ -25,7 +25,10 @@ def read_store(path):
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
     try:
         verdict = db.execute("PRAGMA quick_check").fetchone()[0]
-        rows = dict(db.execute("SELECT key, value FROM prefs WHERE type = 0").fetchall())
+        tables = db.execute("SELECT count(*) FROM sqlite_schema").fetchone()[0]
+        # Killed between making the file and its table: an empty store, which the game fills.
+        query = "SELECT key, value FROM prefs WHERE type = 0" if tables else "SELECT 1, 1 WHERE 0"
+        rows = dict(db.execute(query).fetchall())
     finally:
         db.close()
     return verdict, {key: rows.get(key, 0) for key in PROGRESS_KEYS}
