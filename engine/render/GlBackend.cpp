@@ -348,8 +348,12 @@ bool GlBackend::EnsureShadowMap(int size) {
     shadowMapSize_ = size;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // The smaller maps cover a smaller area, where 16 bits resolve depth to a few millimetres
+    // at half the memory; the high map keeps 24.
+    bool shallow = size < 2048;
+    glTexImage2D(GL_TEXTURE_2D, 0, shallow ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, size,
+                 size, 0, GL_DEPTH_COMPONENT, shallow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
