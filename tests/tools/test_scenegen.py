@@ -24,6 +24,11 @@ GOOD = {
 HIGHER = GOOD["floors"] + [{"rect": [-1, 8, 1, 11], "look": "lemon", "top": 0.5}]
 
 
+# A low bar across the lane, and a chequer of holes in it.
+BAR = [{"kind": "bar", "rect": [-1, 3, 1, 3.4]}]
+CHEQUER = [{"kind": "chequer", "rect": [-1, 4, 1, 5]}]
+
+
 # Two slabs across the lane with a gap of 0.7 between them: a shrunk ball passes, no other.
 GATE = [{"rect": [-1, 3, -0.35, 3.4]}, {"rect": [0.35, 3, 1, 3.4]}]
 
@@ -81,6 +86,12 @@ class CourseErrors(unittest.TestCase):
             (changed(hazards=GATE), "level 7: racing line touches a hazard at (0.00, 2.75)"),
             (changed(hazards=GATE, size_zones=[{"kind": "shrink", "at": [0, 1]}, {"kind": "grow", "at": [0, 2]}]),
              "level 7: racing line touches a hazard at (0.00, 2.40)"),
+            (changed(passages=BAR), "level 7: racing line meets bar 1 with a ball too big to pass under it at (0.00, 3.00)"),
+            (changed(passages=BAR, size_zones=[{"kind": "shrink", "at": [0, 1]}, {"kind": "normal", "at": [0, 3.2]}]),
+             "level 7: racing line meets bar 1 with a ball too big to pass under it at (0.00, 3.20)"),
+            (changed(passages=CHEQUER),
+             "level 7: racing line drops into chequer 1 with a ball too small to cross it at (0.00, 4.00)"),
+            (changed(passages=[{"kind": "wall", "rect": [-1, 3, 1, 3.4]}]), 'level 7: passage 1: kind is "bar" or "chequer"'),
             (changed(sky="mars"), 'level 7: unknown sky "mars" (one of day, dawn, mint, dusk)'),
             (changed(line=[{"wait": 1, "for": 2}]), 'level 7: line 1: unknown key "for" in a "wait" leg'),
             (changed(line=[{"near": "Bar"}]), 'level 7: line 1: a "near" leg needs "point"'),
@@ -96,6 +107,12 @@ class CourseErrors(unittest.TestCase):
 
     def test_a_shrunk_ball_passes_a_gate_a_normal_one_cannot(self):
         level_scene(Course(7, changed(hazards=GATE, size_zones=[{"kind": "shrink", "at": [0, 1.5]}])))
+
+    def test_a_shrunk_ball_rolls_under_a_bar_and_a_grown_one_over_a_chequer(self):
+        zones = [{"kind": "shrink", "at": [0, 2]}, {"kind": "grow", "at": [0, 3.7]}, {"kind": "normal", "at": [0, 6]}]
+        scene = level_scene(Course(7, changed(passages=BAR + CHEQUER, size_zones=zones)))
+        passages = [o for o in scene["objects"] if o["name"] == "Passages"]
+        self.assertEqual([c["name"] for c in passages[0]["children"]], ["Bar1", "Chequer2"])
 
     def test_ramps_flights_and_holds_make_the_route(self):
         desc = changed(floors=GOOD["floors"] + [{"rect": [-1, 8, 1, 10], "look": "mint", "rise": [0, 0.5, "z"]},
