@@ -1,11 +1,13 @@
 // A running level in a world with every module, as the headless game builds it: one frame of
-// level 1 (every component and the physics step), and loading a level scene (parse, build,
-// physics, navmesh) up to its first frame.
+// level 1 (every component and the physics step), one frame of each level played along its
+// route, and loading a level scene (parse, build, physics, navmesh) up to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/anim/AnimModule.h"
@@ -24,6 +26,8 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
 #include "game/RegisterGame.h"
+#include "game/autopilot/AutopilotRoute.h"
+#include "game/autopilot/RoutePilot.h"
 #include "game/level/GameController.h"
 #include "game/level/PlayerCollisions.h"
 
@@ -177,7 +181,82 @@ void BM_LoadLevel(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_LoadLevel)->DenseRange(3, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->DenseRange(3, 12)->Unit(benchmark::kMillisecond);
+
+/** A level played by the route pilot, as the autopilot plays it; started again at its finish. */
+class RouteRun {
+  public:
+    RouteRun(GameWorld& game, int index) : game_(game), index_(index) {}
+
+    std::string Start() {
+        std::string error = game_.LoadLevel(index_);
+        const auto* route = game_.world.FindFirst<AutopilotRoute>(true);
+        joystick_ = game_.world.Get<rb::UiModule>()->ActiveJoystick();
+        if (error.empty() && (!route || !joystick_))
+            error = "the level has no route or no joystick";
+        if (!error.empty()) return error;
+        watched_ = route->watched;
+        pilot_ = std::make_unique<RoutePilot>(route->legs, Ball());
+        t_ = 0;
+        return "";
+    }
+    bool OnLevel() const { return game_.scenes->ActiveSceneIndex() == index_; }
+    void Frame() {
+        auto at = [this](int k) -> std::optional<rb::Vec2> {
+            rb::SceneObject* o =
+                k < static_cast<int>(watched_.size()) ? watched_[k].Get() : nullptr;
+            return o ? std::optional(rb::Vec2(o->Position().x, o->Position().z)) : std::nullopt;
+        };
+        rb::Vec2 axes = pilot_->Steer(t_, Ball(), at);
+        joystick_->SetScriptedAxes(axes.x, axes.y);
+        game_.world.Frame(kFrame);
+        t_ += kFrame;
+    }
+    int deaths = 0;
+
+  private:
+    rb::Vec2 Ball() const {
+        rb::SceneObject* ball = game_.world.FindWithTag("Player");
+        return ball ? rb::Vec2(ball->Position().x, ball->Position().z) : rb::Vec2(0);
+    }
+    GameWorld& game_;
+    int index_;
+    rb::Joystick* joystick_ = nullptr;
+    std::vector<rb::Ref<rb::SceneObject>> watched_;
+    std::unique_ptr<RoutePilot> pilot_;
+    double t_ = 0;
+};
+
+/**
+ * One headless frame of a level played along its route by the route pilot, the way the
+ * autopilot plays it: every element of the level at work as the ball meets it. range(0) is the
+ * build index; the level starts again (untimed) once finished.
+ */
+void BM_LevelAlongItsRoute(benchmark::State& state) {
+    GameWorld game;
+    RouteRun run(game, static_cast<int>(state.range(0)));
+    std::string error = game.error.empty() ? run.Start() : game.error;
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    long restarts = 0;
+    for (auto _ : state) {
+        if (!run.OnLevel()) {
+            state.PauseTiming();
+            error = run.Start();
+            ++restarts;
+            state.ResumeTiming();
+            if (!error.empty()) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+        }
+        run.Frame();
+    }
+    state.counters["restarts"] = static_cast<double>(restarts);
+}
+BENCHMARK(BM_LevelAlongItsRoute)->DenseRange(3, 12)->Unit(benchmark::kMicrosecond);
 
 /**
  * Levels 1 to 3 have nothing walkable (no chasers), so their navmesh step finds no geometry.
