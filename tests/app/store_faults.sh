@@ -70,10 +70,13 @@ d=$work/second-copy
 seed "$d"
 SDL_AUDIODRIVER=dummy "$exe" --headless --data-dir "$d" --scenario "$work/busy.txt" >/dev/null 2>&1 &
 first=$!
-for _ in $(seq 100); do
-  flock -n "$d/prefs.db.lock" true || break
+# The first copy holds the store's lock once it has started; a loaded machine may take a while.
+held=0
+for _ in $(seq 1200); do
+  flock -n "$d/prefs.db.lock" true || { held=1; break; }
   sleep 0.05
 done
+[ $held -eq 1 ] || fail "second copy: the first copy never took the store's lock"
 run "$d" keep
 kill -9 $first 2>/dev/null; wait $first 2>/dev/null
 check "$d" "second copy" "is in use by another copy of the game"
