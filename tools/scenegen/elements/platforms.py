@@ -13,6 +13,10 @@ DEFAULT = []
 BALLS = ["Rig/" + p for p in BALL_PATHS]
 SIZE = 2.0
 THICK = 0.3
+# The ball (radius 0.25 at its normal size) is carried while it touches this volume, and a carried
+# ball goes wherever the platform goes: the volume stops a ball's radius short of the deck's
+# edges, so that only a ball over the deck rides and one waiting beside it is not dragged along.
+CARRY = SIZE - 2 * 0.25
 DECK = [0.62, 0.95, 1.0, 1]
 RIM = [0.30, 0.62, 0.95, 1]
 
@@ -26,7 +30,7 @@ def platform():
     h = SIZE / 2 - 0.12
     # The root keeps unit scale: the ball becomes its child while aboard.
     return obj("Platform", box_collider((SIZE, THICK, SIZE), center=(0, -THICK / 2, 0)),
-               box_collider((SIZE - 0.1, 0.6, SIZE - 0.1), True, (0, 0.3, 0)),
+               box_collider((CARRY, 0.6, CARRY), True, (0, 0.3, 0)),
                {"type": "PhysicsBody", "isKinematic": True, "useGravity": False},
                {"type": "Mover", "speed": 1.2, "waitTime": 0.8},
                {"type": "PlateformAttachPlayer"},
