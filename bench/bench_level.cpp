@@ -181,7 +181,7 @@ void BM_LoadLevel(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_LoadLevel)->DenseRange(3, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->DenseRange(3, 16)->Unit(benchmark::kMillisecond);
 
 /** A level played by the route pilot, as the autopilot plays it; started again at its finish. */
 class RouteRun {
@@ -256,7 +256,7 @@ void BM_LevelAlongItsRoute(benchmark::State& state) {
     }
     state.counters["restarts"] = static_cast<double>(restarts);
 }
-BENCHMARK(BM_LevelAlongItsRoute)->DenseRange(3, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelAlongItsRoute)->DenseRange(3, 16)->Unit(benchmark::kMicrosecond);
 
 /**
  * Levels 1 to 3 have nothing walkable (no chasers), so their navmesh step finds no geometry.
