@@ -13,10 +13,10 @@ DEFAULT = []
 BALLS = ["Rig/" + p for p in BALL_PATHS]
 SIZE = 2.0
 THICK = 0.3
-# The ball (radius 0.25 at its normal size) is carried while it touches this volume, and a carried
-# ball goes wherever the platform goes: the volume stops a ball's radius short of the deck's
-# edges, so that only a ball over the deck rides and one waiting beside it is not dragged along.
-CARRY = SIZE - 2 * 0.25
+# A ball is carried while it touches this volume, and a carried ball goes wherever the platform
+# goes: the volume stops the grown ball's radius (0.5) short of the deck's edges, so that a ball it
+# takes is over the deck (a normal one by its whole radius) and one waiting beside it stays put.
+CARRY = SIZE - 2 * 0.5
 DECK = [0.62, 0.95, 1.0, 1]
 RIM = [0.30, 0.62, 0.95, 1]
 
