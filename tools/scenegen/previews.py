@@ -52,8 +52,9 @@ def name_label():
 
 
 def interface():
+    # Escape, B and Back press it, as on every other screen.
     back = inst("ui/back_button", "Back", {"UiRect.anchoredPosition": [SAFE + 130, -(SAFE + 10)],
-                                           "Label/Text.text": "Back"})
+                                           "Label/Text.text": "Back", "Button.cancel": True})
     return canvas("UI", [name_label(), back], order=MENU_ORDER)
 
 
