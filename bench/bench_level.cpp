@@ -1,9 +1,12 @@
 // A running level in a world with every module, as the headless game builds it: one frame of
 // level 1 (every component and the physics step), one frame of each level played along its
-// route, and loading a level scene (parse, build, physics, navmesh) up to its first frame.
+// route, and loading each level scene (parse, build, physics, navmesh) up to its first frame.
+// "Each level" is every build index from 3 to 49 whose scene is a level, not a placeholder card.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/AssetRoot.h"
+#include "engine/scene/SceneCatalogue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
@@ -35,6 +40,25 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;  // the headless frame
 constexpr int kLevel1 = 3;
+constexpr int kLastLevel = 49;
+
+/** True when the scene file under assets/scenes/ is a placeholder card (or cannot be read). */
+bool IsPlaceholder(const std::string& file) {
+    std::ifstream in(rb::AssetRoot() + "/scenes/" + file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.empty() || text.find("\"PlaceholderCard\"") != std::string::npos;
+}
+
+/** Gives a benchmark one argument per level of the catalogue: build indices 3 to 49. */
+void EachLevel(benchmark::internal::Benchmark* bench) {
+    rb::SceneCatalogue catalogue;
+    std::string path = rb::AssetRoot() + "/scenes/catalogue.json";
+    if (!catalogue.Load(path, path).empty()) return;
+    for (int index = kLevel1; index <= kLastLevel; ++index)
+        if (const rb::SceneEntry* entry = catalogue.ByIndex(index);
+            entry && !IsPlaceholder(entry->file))
+            bench->Arg(index);
+}
 
 /** A world with the modules of the headless game, past its start-up scene. */
 class GameWorld {
@@ -181,7 +205,7 @@ void BM_LoadLevel(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_LoadLevel)->DenseRange(3, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Apply(EachLevel)->Unit(benchmark::kMillisecond);
 
 /** A level played by the route pilot, as the autopilot plays it; started again at its finish. */
 class RouteRun {
@@ -256,7 +280,7 @@ void BM_LevelAlongItsRoute(benchmark::State& state) {
     }
     state.counters["restarts"] = static_cast<double>(restarts);
 }
-BENCHMARK(BM_LevelAlongItsRoute)->DenseRange(3, 16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelAlongItsRoute)->Apply(EachLevel)->Unit(benchmark::kMicrosecond);
 
 /**
  * Levels 1 to 3 have nothing walkable (no chasers), so their navmesh step finds no geometry.

@@ -266,7 +266,8 @@ int App::Run() {
     if (options_.autopilot && config_.autopilot) {
         SceneManager& scenes = *world_->Get<SceneManager>();
         return config_.autopilot(
-            *world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex(), options_.hold);
+            *world_, [this] { RunFrame(); }, scenes.ActiveSceneIndex(), options_.hold,
+            options_.autopilotKeys);
     }
     RunLoop();
     if (!options_.screenshot.empty()) {

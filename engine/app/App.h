@@ -20,10 +20,10 @@ struct AppConfig {
     std::function<void(World&, ScenarioRunner&)> addScenarioCommands;
     /** Called once the store and the modules are there, before the first scene (saved settings). */
     std::function<void(World&)> onStarted;
-    /** Plays the scene given with --autopilot (holding the joystick when given --hold); returns
-     * the exit code. */
+    /** Plays the scene given with --autopilot (holding the joystick when given --hold, by the
+     * arrow keys with --autopilot-keys); returns the exit code. */
     std::function<int(World&, const std::function<void()>& runFrame, int sceneIndex,
-                      std::optional<std::pair<float, float>> hold)>
+                      std::optional<std::pair<float, float>> hold, bool keys)>
         autopilot;
     /** The scene opened by name after the start-up scene (build index 0). */
     std::string firstScene = "MainMenu";

@@ -50,6 +50,8 @@ std::string UsageText() {
            "  --autopilot           play the level given with --scene along its route\n"
            "  --hold H,V            with --autopilot: hold the joystick at (H, V) for 120 s\n"
            "                        instead; exit 0 when that does not finish the level\n"
+           "  --autopilot-keys      as --autopilot, steering by the arrow keys (a window shows "
+           "it)\n"
            "  --ads always|never    fill of the built-in ad service\n"
            "  --seed N              seed of the random source (counted and scripted runs use 1)\n"
            "  --size WxH            window size (default 1280x720)\n"
@@ -78,6 +80,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             out.fresh = true;
         } else if (arg == "--autopilot") {
             out.autopilot = true;
+        } else if (arg == "--autopilot-keys") {
+            out.autopilot = out.autopilotKeys = true;
         } else if (arg == "--hold") {
             if (!value(v)) return false;
             if (!ParseHold(v, out.hold)) {
@@ -139,6 +143,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     }
     if (out.autopilot && out.scene.empty()) {
         error = "--autopilot needs --scene";
+        return false;
+    }
+    if (out.hold && out.autopilotKeys) {
+        error = "--hold holds the joystick, not keys: use it with --autopilot";
         return false;
     }
     if (out.hold && !out.autopilot) {

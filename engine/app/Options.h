@@ -12,6 +12,7 @@ struct Options {
     bool help = false;
     bool fresh = false;  // start from an empty store (tests)
     bool autopilot = false;
+    bool autopilotKeys = false;  // the autopilot steers by the arrow keys, not the joystick
     std::optional<std::pair<float, float>> hold;  // with autopilot: hold the joystick at (h, v)
     std::string dataDir;                          // empty: the default data folder
     std::string scene;                            // build index or name to open after start-up

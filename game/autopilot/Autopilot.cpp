@@ -7,6 +7,7 @@
 
 #include "engine/core/PrefStore.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiModule.h"
@@ -44,6 +45,29 @@ void Steer(rb::World& world, rb::Vec2 axes) {
     if (rb::Joystick* joystick = ui ? ui->ActiveJoystick() : nullptr)
         joystick->SetScriptedAxes(axes.x, axes.y);
 }
+
+/** Steering by the arrow keys, through the input module as the window's key events go. */
+class KeySteering {
+  public:
+    explicit KeySteering(rb::World& world) : input_(world.Get<rb::InputModule>()) {}
+    void Steer(rb::Vec2 axes) { Hold(keys_.Next(axes)); }
+    void Release() { Hold({}); }
+
+  private:
+    void Hold(ArrowKeys::Held next) {
+        Set("left", held_.left, next.left);
+        Set("right", held_.right, next.right);
+        Set("down", held_.down, next.down);
+        Set("up", held_.up, next.up);
+    }
+    void Set(const char* key, bool& held, bool down) {
+        if (input_ && held != down) input_->InjectKey(key, down);
+        held = down;
+    }
+    rb::InputModule* input_;
+    ArrowKeys keys_;
+    ArrowKeys::Held held_;
+};
 
 void ReleaseJoystick(rb::World& world) {
     auto* ui = world.Get<rb::UiModule>();
@@ -130,7 +154,7 @@ int HoldCheck(rb::World& world, const std::function<void()>& runFrame, int scene
 }  // namespace
 
 int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sceneIndex,
-                 std::optional<std::pair<float, float>> hold) {
+                 std::optional<std::pair<float, float>> hold, bool keys) {
     if (hold) return HoldCheck(world, runFrame, sceneIndex, *hold);
     int level = sceneIndex - 2;
     const auto* route = world.FindFirst<AutopilotRoute>(true);
@@ -156,15 +180,17 @@ int RunAutopilot(rb::World& world, const std::function<void()>& runFrame, int sc
     long maxFrames = static_cast<long>((kTimeLimit + kGraceAfterRoute) / kFrame);
 
     double t = 0;
+    KeySteering arrows(world);
     for (long frame = 0; frame < maxFrames && !watch.finished && t < kTimeLimit; ++frame) {
         if (world.Get<rb::SceneManager>()->ActiveSceneIndex() == sceneIndex)
             ball = BallAt(world, ball);
-        Steer(world, pilot.Steer(t, ball, watchedAt));
+        rb::Vec2 axes = pilot.Steer(t, ball, watchedAt);
+        keys ? arrows.Steer(axes) : Steer(world, axes);
         runFrame();
         t = world.GetTime().time - start;
         Watch(world, watch, sceneIndex, startLevelAt, t);
     }
-    ReleaseJoystick(world);
+    keys ? arrows.Release() : ReleaseJoystick(world);
 
     if (watch.finished) {
         Report("finished in", level, watch.finishTime, watch);

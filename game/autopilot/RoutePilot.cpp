@@ -82,3 +82,16 @@ rb::Vec2 RoutePilot::Steer(double t, rb::Vec2 ball, const WatchedAt& watched) {
     while (!Done() && LegDone(t, ball, watched)) Advance(t);
     return Done() ? Towards(ball, anchor_) : LegAxes(ball, watched);
 }
+
+int ArrowKeys::Axis(float value, float& carried) {
+    carried += std::clamp(value, -1.0f, 1.0f);
+    int key = carried >= 0.5f ? 1 : carried <= -0.5f ? -1 : 0;
+    carried -= static_cast<float>(key);
+    return key;
+}
+
+ArrowKeys::Held ArrowKeys::Next(rb::Vec2 axes) {
+    int h = Axis(axes.x, carried_.x);
+    int v = Axis(axes.y, carried_.y);
+    return {h<0, h> 0, v<0, v> 0};
+}

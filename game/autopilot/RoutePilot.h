@@ -45,3 +45,22 @@ class RoutePilot {
 
 /** The deflection towards target from at, full beyond RoutePilot::kEase, none within kReach / 2. */
 rb::Vec2 Towards(rb::Vec2 at, rb::Vec2 target);
+
+/**
+ * The arrow keys a player would hold for a joystick deflection: at most one of left/right and
+ * one of up/down. Keys are all or nothing, so a part deflection is held for that share of the
+ * frames (an error carried from frame to frame, per axis).
+ */
+class ArrowKeys {
+  public:
+    /** Which keys are held: left, right, down, up. */
+    struct Held {
+        bool left = false, right = false, down = false, up = false;
+    };
+    /** The keys to hold this frame for the deflection axes (h along +x, v along +z). */
+    Held Next(rb::Vec2 axes);
+
+  private:
+    static int Axis(float value, float& carried);
+    rb::Vec2 carried_{0};
+};

@@ -40,6 +40,7 @@ expect_line 2 'rollball: --hold takes H,V with both from -1 to 1, got "2,0"' --h
 expect_line 2 'rollball: --hold takes H,V with both from -1 to 1, got "nan,0"' --headless --autopilot --scene 3 --hold nan,0
 expect_line 2 'rollball: --hold takes H,V with both from -1 to 1, got "1"' --headless --autopilot --scene 3 --hold 1
 expect_line 2 'rollball: --hold needs --autopilot' --headless --scene 3 --hold 1,0
+expect_line 2 'rollball: --hold holds the joystick, not keys: use it with --autopilot' --headless --autopilot-keys --scene 3 --hold 1,0
 expect_line 2 'rollball: --quality takes low, medium, high or auto, got "ultra"' --headless --quality ultra
 expect_line 2 'rollball: option --quality needs a value' --headless --quality
 

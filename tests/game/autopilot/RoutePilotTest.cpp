@@ -87,3 +87,27 @@ TEST(RoutePilotTest, WatchingLegsWaitForTheirObject) {
     EXPECT_TRUE(pilot.Done());
     EXPECT_NEAR(run.ball.y, 10, RoutePilot::kReach);
 }
+
+TEST(ArrowKeysTest, HoldsAPartDeflectionForItsShareOfFramesOneKeyPerAxis) {
+    struct Case {
+        rb::Vec2 axes;
+        int left, right, down, up;  // frames held out of 20
+    };
+    for (const Case& c :
+         {Case{{1, 0}, 0, 20, 0, 0}, Case{{-0.5f, 0}, 10, 0, 0, 0}, Case{{0.25f, -1}, 0, 5, 20, 0},
+          Case{{0, 0.1f}, 0, 0, 0, 2}, Case{{0.2f, -0.2f}, 0, 4, 4, 0}, Case{{0, 0}, 0, 0, 0, 0},
+          Case{{3, 0}, 0, 20, 0, 0}}) {
+        ArrowKeys keys;
+        int left = 0, right = 0, down = 0, up = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            ArrowKeys::Held held = keys.Next(c.axes);
+            EXPECT_FALSE(held.left && held.right);
+            EXPECT_FALSE(held.down && held.up);
+            left += held.left, right += held.right, down += held.down, up += held.up;
+        }
+        EXPECT_EQ(left, c.left) << c.axes.x << "," << c.axes.y;
+        EXPECT_EQ(right, c.right) << c.axes.x << "," << c.axes.y;
+        EXPECT_EQ(down, c.down) << c.axes.x << "," << c.axes.y;
+        EXPECT_EQ(up, c.up) << c.axes.x << "," << c.axes.y;
+    }
+}
