@@ -241,6 +241,7 @@ SceneObject* UiModule::Tap(const SceneObject& target) {
 }
 
 void UiModule::SetSelected(SceneObject* obj) {
+    if (obj != selected_.Get()) returnTo_.Reset(obj ? selected_.Get() : nullptr);
     selected_.Reset(obj);
 }
 

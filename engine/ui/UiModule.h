@@ -75,6 +75,7 @@ class UiModule : public Module {
 
     /** The last button pressed (still alive), or nullptr. */
     SceneObject* CurrentSelected() const { return selected_.Get(); }
+    /** Selects obj, remembering the selection before it; nullptr forgets both. */
     void SetSelected(SceneObject* obj);
     /** A pointer pressed on obj is held over obj (or a child of it). */
     bool IsPressed(const SceneObject& obj) const;
@@ -138,6 +139,7 @@ class UiModule : public Module {
     bool Reachable(int node) const;
     std::vector<int> Navigables() const;
     bool SteeringJoystickShown() const;
+    void Reenter(const std::vector<int>& items);
     void Step(const std::vector<int>& items, int current, NavAction action);
     void StepInOrder(std::vector<int> items, int current, int direction);
     void PressCancel(const std::vector<int>& items);
@@ -157,6 +159,7 @@ class UiModule : public Module {
     std::optional<Vec2> mouse_;
     Ref<SceneObject> hover_;
     Ref<SceneObject> selected_;
+    Ref<SceneObject> returnTo_;  // the selection before selected_
     bool focusShown_ = false;
     bool backUnhandled_ = false;
     std::unordered_map<std::string, FontEntry> fonts_;

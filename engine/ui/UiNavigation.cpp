@@ -102,11 +102,7 @@ void UiModule::Navigate(NavAction action) {
     auto at = std::find_if(items.begin(), items.end(), [&](int i) {
         return nodes_[static_cast<size_t>(i)].object == selected_.Get();
     });
-    if (at == items.end()) {
-        // Nothing selected yet: the first step lands on the first control in reading order.
-        if (!items.empty()) StepInOrder(items, -1, 1);
-        return;
-    }
+    if (at == items.end()) return Reenter(items);
     int current = *at;
     SceneObject& obj = *nodes_[static_cast<size_t>(current)].object;
     if (action == NavAction::Submit) {
@@ -124,6 +120,18 @@ void UiModule::Navigate(NavAction action) {
     Step(items, current, action);
 }
 
+void UiModule::Reenter(const std::vector<int>& items) {
+    // The selection is gone or covered: back to the control chosen before it once that one can
+    // be reached again (a closed dialog returns the focus to the button that opened it), else
+    // the first control in reading order.
+    SceneObject* back = returnTo_.Get();
+    auto at = std::find_if(items.begin(), items.end(), [&](int i) {
+        return back && nodes_[static_cast<size_t>(i)].object == back;
+    });
+    if (at != items.end()) return SetSelected(back);
+    if (!items.empty()) StepInOrder(items, -1, 1);
+}
+
 void UiModule::Step(const std::vector<int>& items, int current, NavAction action) {
     // The nearest control ahead, counting a sideways offset twice as much as distance ahead.
     Vec2 from = nodes_[static_cast<size_t>(current)].box.Center(), dir = DirectionOf(action);
@@ -136,7 +144,7 @@ void UiModule::Step(const std::vector<int>& items, int current, NavAction action
         float score = ahead + 2 * aside;
         if (best < 0 || score < bestScore) best = i, bestScore = score;
     }
-    if (best >= 0) selected_.Reset(nodes_[static_cast<size_t>(best)].object);
+    if (best >= 0) SetSelected(nodes_[static_cast<size_t>(best)].object);
 }
 
 void UiModule::StepInOrder(std::vector<int> items, int current, int direction) {
@@ -148,7 +156,7 @@ void UiModule::StepInOrder(std::vector<int> items, int current, int direction) {
     int n = static_cast<int>(items.size());
     int pos = static_cast<int>(std::find(items.begin(), items.end(), current) - items.begin());
     int next = current < 0 ? 0 : ((pos + direction) % n + n) % n;
-    selected_.Reset(nodes_[static_cast<size_t>(items[static_cast<size_t>(next)])].object);
+    SetSelected(nodes_[static_cast<size_t>(items[static_cast<size_t>(next)])].object);
 }
 
 void UiModule::PressCancel(const std::vector<int>& items) {

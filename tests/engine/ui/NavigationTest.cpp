@@ -80,6 +80,34 @@ TEST_F(NavigationTest, ACoveredControlIsSkippedAndBackPressesTheTopmostCancelBut
     EXPECT_TRUE(w.ui->WasBackUnhandled());
 }
 
+TEST_F(NavigationTest, AClosedDialogGivesTheFocusBackToTheControlChosenBeforeIt) {
+    // E opens a dialog over the whole grid; the first step lands on the dialog's button, and
+    // once the dialog closes the next step goes back to E, by keys and by pointer alike.
+    SceneObject& dialog = w.MakePanel(canvas, "Dialog", {0.5f, 0.5f}, {0, 0}, {1800, 800});
+    ClickTarget& close = w.world.CreateObject("Close").AddComponent<ClickTarget>();
+    SceneObject& x = w.MakeButton(dialog, "X", {0, 0}, close);
+    struct Case {
+        bool byPointer;
+        NavAction after;
+    };
+    for (Case c : {Case{false, NavAction::Down}, Case{false, NavAction::Next},
+                   Case{true, NavAction::Down}}) {
+        w.ui->SetSelected(grid[4]);
+        dialog.SetActive(true);
+        if (c.byPointer)
+            w.ui->Tap(x);
+        else
+            Steps({NavAction::Next});
+        EXPECT_EQ(Selected(), "X");
+        dialog.SetActive(false);
+        w.ui->Navigate(c.after);
+        EXPECT_EQ(Selected(), "E") << (c.byPointer ? "pointer" : "keys");
+    }
+    w.ui->SetSelected(nullptr);  // nothing chosen before: the first control in reading order
+    w.ui->Navigate(NavAction::Down);
+    EXPECT_EQ(Selected(), "A");
+}
+
 TEST_F(NavigationTest, LeftAndRightMoveASelectedSliderInSteps) {
     SceneObject& bar = w.MakeRect(canvas, "Volume", {0.5f, 0.5f}, {0, -400}, {600, 100});
     bar.AddComponent<Image>();
