@@ -15,6 +15,7 @@ void Button::Reflect(Reflector& r) {
     r.Field("disabledTint", disabledTint);
     r.Field("pressedScale", pressedScale);
     r.Field("cancel", cancel);
+    r.Field("firstFocus", firstFocus);
     r.Field("clickSound", clickSound);
 }
 

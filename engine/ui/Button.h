@@ -27,6 +27,8 @@ class Button : public UiElement {
     float pressedScale = ui_style::kPressedScale;
     /** Escape, B and Back press it while nothing covers it (back buttons, a dialog's "no"). */
     bool cancel = false;
+    /** Where keys start when nothing is selected yet (a screen's main action, a dialog's "no"). */
+    bool firstFocus = false;
     /** Played on a click when set (a clip name under assets/sounds). */
     std::string clickSound;
 

@@ -140,6 +140,7 @@ class UiModule : public Module {
     std::vector<int> Navigables() const;
     bool SteeringJoystickShown() const;
     void Reenter(const std::vector<int>& items);
+    SceneObject* FirstFocus(const std::vector<int>& items) const;
     void Step(const std::vector<int>& items, int current, NavAction action);
     void StepInOrder(std::vector<int> items, int current, int direction);
     void PressCancel(const std::vector<int>& items);

@@ -129,7 +129,17 @@ void UiModule::Reenter(const std::vector<int>& items) {
         return back && nodes_[static_cast<size_t>(i)].object == back;
     });
     if (at != items.end()) return SetSelected(back);
+    if (SceneObject* first = FirstFocus(items)) return SetSelected(first);
     if (!items.empty()) StepInOrder(items, -1, 1);
+}
+
+SceneObject* UiModule::FirstFocus(const std::vector<int>& items) const {
+    // The topmost one, so a dialog's own start wins over the screen's under it.
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Button* b = ButtonOn(*nodes_[static_cast<size_t>(*it)].object);
+        if (b && b->firstFocus) return nodes_[static_cast<size_t>(*it)].object;
+    }
+    return nullptr;
 }
 
 void UiModule::Step(const std::vector<int>& items, int current, NavAction action) {

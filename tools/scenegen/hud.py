@@ -19,11 +19,13 @@ def joystick(anchor, x_sign):
 
 
 def button(name, caption, size=(620, 140), pos=(0, 0), color=ACCENT, ink=WHITE, font=60, children=None,
-           label_rect=None):
-    """A HUD button; the level's rig binds its onClick."""
+           label_rect=None, first=False):
+    """A HUD button; the level's rig binds its onClick. Keys start from a `first` one."""
     kids = [obj("Label", label_rect or stretch(), text(caption, font, ink))] + (children or [])
-    return obj(name, rect(pos=pos, size=size), image(color, 56, 8),
-               {"type": "Button", "clickSound": "click", "onClick": []}, children=kids)
+    component = {"type": "Button", "clickSound": "click", "onClick": []}
+    if first:
+        component["firstFocus"] = True
+    return obj(name, rect(pos=pos, size=size), image(color, 56, 8), component, children=kids)
 
 
 def pill(name, pos, width, icon, value):
@@ -79,7 +81,7 @@ def pause_panel():
     light = dict(color=[1, 1, 1, 1], ink=INK)
     return card_panel("PausePanel", 920, [
         obj("Title", rect((0.5, 1), (0, -100), (760, 120)), text("Paused", 92, ACCENT_DARK)),
-        button("Resume", "Resume", pos=(0, 190)),
+        button("Resume", "Resume", pos=(0, 190), first=True),
         button("Restart", "Restart", pos=(0, 30), **light),
         button("MainMenu", "Main menu", pos=(0, -130), **light),
         skip_button(),
@@ -91,7 +93,7 @@ def game_over_panel():
     return card_panel("GameOverPanel", 700, [
         obj("Title", rect((0.5, 1), (0, -110), (760, 130)), text("Game over", 96, CORAL)),
         obj("Note", rect((0.5, 1), (0, -215), (760, 70)), text("No lives left. Try again!", 44, MUTED)),
-        button("Restart", "Restart", pos=(0, -20)),
+        button("Restart", "Restart", pos=(0, -20), first=True),
         button("MainMenu", "Main menu", pos=(0, -190), color=[1, 1, 1, 1], ink=INK),
     ])
 

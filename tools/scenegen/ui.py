@@ -35,6 +35,12 @@ def button(name, caption, on_click, prefab="ui/button", anchor=(0.5, 0.5), pos=(
     return placed(prefab, name, s, children)
 
 
+def first_focus(b):
+    """Keys start from this button when nothing is selected yet."""
+    b["set"]["Button.firstFocus"] = True
+    return b
+
+
 def placed(prefab, name, s, children=None):
     """An instance of an interface prefab with its overrides (and children added below it)."""
     o = {"prefab": prefab, "name": name, "set": s}

@@ -108,6 +108,23 @@ TEST_F(NavigationTest, AClosedDialogGivesTheFocusBackToTheControlChosenBeforeIt)
     EXPECT_EQ(Selected(), "A");
 }
 
+TEST_F(NavigationTest, KeysStartFromTheTopmostFirstFocusButtonWhenNothingIsSelected) {
+    // E is the screen's main action; a dialog over the grid starts from its own marked button.
+    grid[4]->GetComponent<Button>()->firstFocus = true;
+    for (NavAction a : {NavAction::Down, NavAction::Next, NavAction::Left}) {
+        w.ui->SetSelected(nullptr);
+        w.ui->Navigate(a);
+        EXPECT_EQ(Selected(), "E");
+    }
+    SceneObject& dialog = w.MakePanel(canvas, "Dialog", {0.5f, 0.5f}, {0, 0}, {1800, 800});
+    ClickTarget& stay = w.world.CreateObject("Stay").AddComponent<ClickTarget>();
+    w.MakeButton(dialog, "Yes", {-200, 0}, stay);
+    w.MakeButton(dialog, "No", {200, 0}, stay).GetComponent<Button>()->firstFocus = true;
+    w.ui->SetSelected(nullptr);
+    w.ui->Navigate(NavAction::Down);
+    EXPECT_EQ(Selected(), "No");
+}
+
 TEST_F(NavigationTest, LeftAndRightMoveASelectedSliderInSteps) {
     SceneObject& bar = w.MakeRect(canvas, "Volume", {0.5f, 0.5f}, {0, -400}, {600, 100});
     bar.AddComponent<Image>();

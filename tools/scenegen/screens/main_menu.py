@@ -2,7 +2,7 @@
 from ..blocks import call, image, obj, rect, stretch
 from ..menus import menu_scene
 from ..palette import ACCENT_DARK, DIM, MUTED, PANEL
-from ..ui import SAFE, button, label, on
+from ..ui import SAFE, button, first_focus, label, on
 
 
 def logo():
@@ -14,7 +14,7 @@ def buttons():
     c = on("Menu", "MainMenuController")
     light = "ui/button_light"
     return [
-        button("Play", "Play", c("StartGame"), pos=(0, 40), size=(640, 170), font=76),
+        first_focus(button("Play", "Play", c("StartGame"), pos=(0, 40), size=(640, 170), font=76)),
         button("Shop", "Shop", c("ChoosePlayer"), prefab=light, pos=(-190, -150), size=(360, 140)),
         button("Settings", "Settings", c("Settings"), prefab=light, pos=(190, -150), size=(360, 140)),
         cancel(button("Quit", "Quit", [call("Menu", "QuitConfirm", "Ask")], prefab=light, pos=(0, -310),
@@ -36,8 +36,8 @@ def quit_dialog():
         obj("Card", rect(size=(900, 520)), image(PANEL, 64, 14), children=[
             label("Question", "Quit rollball?", 84, ACCENT_DARK, anchor=(0.5, 1), pos=(0, -110), box=(820, 120)),
             label("Note", "Your progress is saved.", 44, MUTED, anchor=(0.5, 1), pos=(0, -210), box=(820, 70)),
-            cancel(button("Stay", "Stay", [call("Menu", "QuitConfirm", "Stay")], pos=(-190, -120),
-                          size=(340, 140), font=60)),
+            first_focus(cancel(button("Stay", "Stay", [call("Menu", "QuitConfirm", "Stay")],
+                                      pos=(-190, -120), size=(340, 140), font=60))),
             button("Quit", "Quit", [call("Menu", "MainMenuController", "QuitGame")], prefab="ui/button_light",
                    pos=(190, -120), size=(340, 140), font=56),
         ])])
