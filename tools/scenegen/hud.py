@@ -66,8 +66,8 @@ def pause_button():
 def skip_button():
     """Skip level, its label left of a badge counting the videos watched."""
     badge = obj("Badge", rect((1, 0.5), (-95, 0), (150, 96)), image([1, 1, 1, 0.95], 48, 0, raycast=False),
-                children=[obj("Count", rect(pos=(-20, 0), size=(60, 90)), text("0", 52, ACCENT_DARK, "Right")),
-                          obj("Of", rect(pos=(30, 0), size=(60, 90)), text("/3", 40, MUTED, "Left"))])
+                children=[obj("Count", rect(pos=(-28, 0), size=(60, 90)), text("0", 52, ACCENT_DARK, "Right")),
+                          obj("Of", rect(pos=(34, 0), size=(60, 90)), text("/3", 40, MUTED, "Left"))])
     return button("SkipLevel", "Skip level", pos=(0, -320), size=(620, 140), color=SKIP, ink=INK,
                   children=[badge], label_rect=rect((0, 0), (-80, 0), (-160, 0), anchor_max=(1, 1)))
 
