@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/app/EngineRegistration.h"
@@ -34,39 +35,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 
-/** A world with the modules of the headless game, past its start-up scene. */
-class GameWorld {
+/** The headless game with what these benchmarks do to it. */
+class GameWorld : public bench::HeadlessGame {
   public:
-    GameWorld() {
-        static bool registered = false;
-        if (!registered) {
-            rb::RegisterEngineComponents();
-            RegisterGameComponents();
-            registered = true;
-        }
-        rb::Log::SetEcho(false);
-        world.AddModule(std::make_unique<rb::InputModule>());
-        world.AddModule(std::make_unique<rb::PhysicsWorld>());
-        world.AddModule(std::make_unique<rb::NavWorld>());
-        world.AddModule(std::make_unique<rb::AnimModule>());
-        world.AddModule(
-            std::make_unique<rb::AudioModule>(std::make_unique<rb::NullAudioBackend>()));
-        world.AddModule(std::make_unique<rb::ScriptedAdService>());
-        world.AddModule(std::make_unique<rb::RecordingPlatform>());
-        world.AddModule(std::make_unique<rb::UiModule>());
-        world.AddModule(rb::Renderer::CreateNull());
-        world.AddModule(std::make_unique<rb::SceneManager>(world));
-        scenes = world.Get<rb::SceneManager>();
-        scenes->SetWaitForWorkers(true);
-        rb::NavWorld* nav = world.Get<rb::NavWorld>();
-        scenes->AddSceneLoadedListener([nav, this] { nav->Build(world); });
-        error = scenes->LoadSceneNow(0);
-        for (int i = 0; i < 5 && error.empty(); ++i) world.Frame(kFrame);
-    }
-    ~GameWorld() { rb::Log::SetEcho(true); }
-
     std::string LoadElements() {
         std::string e = scenes->LoadSceneNow("Elements");
         if (!e.empty()) return e;
@@ -80,10 +53,6 @@ class GameWorld {
         if (std::string e = rb::PrefabFieldType().Parse(p, prefab); !e.empty()) error = e;
         return rb::InstantiatePrefab(world, p, rb::Vec3(x, y, z), rb::Quat(1, 0, 0, 0));
     }
-
-    rb::World world;
-    rb::SceneManager* scenes = nullptr;
-    std::string error;
 };
 
 /** The crowd, in the scene's bays and on its far floor; the ball stays on its start pad. */

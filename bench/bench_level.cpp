@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/app/EngineRegistration.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;  // the headless frame
+using bench::kFrame;
 constexpr int kLevel1 = 3;
 constexpr int kLastLevel = 49;
 
@@ -60,38 +61,9 @@ void EachLevel(benchmark::internal::Benchmark* bench) {
             bench->Arg(index);
 }
 
-/** A world with the modules of the headless game, past its start-up scene. */
-class GameWorld {
+/** The headless game with what these benchmarks do to it. */
+class GameWorld : public bench::HeadlessGame {
   public:
-    GameWorld() {
-        static bool registered = false;
-        if (!registered) {
-            rb::RegisterEngineComponents();
-            RegisterGameComponents();
-            registered = true;
-        }
-        rb::Log::SetEcho(false);
-        world.AddModule(std::make_unique<rb::InputModule>());
-        world.AddModule(std::make_unique<rb::PhysicsWorld>());
-        world.AddModule(std::make_unique<rb::NavWorld>());
-        world.AddModule(std::make_unique<rb::AnimModule>());
-        world.AddModule(
-            std::make_unique<rb::AudioModule>(std::make_unique<rb::NullAudioBackend>()));
-        world.AddModule(std::make_unique<rb::ScriptedAdService>());
-        world.AddModule(std::make_unique<rb::RecordingPlatform>());
-        world.AddModule(std::make_unique<rb::UiModule>());
-        world.AddModule(rb::Renderer::CreateNull());
-        world.AddModule(std::make_unique<rb::SceneManager>(world));
-        scenes = world.Get<rb::SceneManager>();
-        scenes->SetWaitForWorkers(true);
-        rb::NavWorld* nav = world.Get<rb::NavWorld>();
-        scenes->AddSceneLoadedListener([nav, this] { nav->Build(world); });
-        error = scenes->LoadSceneNow(0);
-        // The persistent components start, and the start-up scene hands over to the menu.
-        for (int i = 0; i < 5 && error.empty(); ++i) world.Frame(kFrame);
-    }
-    ~GameWorld() { rb::Log::SetEcho(true); }
-
     /** Loads a level and runs its first frame; the error, empty on success. */
     std::string LoadLevel(int index) {
         std::string e = scenes->LoadSceneNow(index);
@@ -99,10 +71,6 @@ class GameWorld {
         world.Frame(kFrame);
         return scenes->ActiveSceneIndex() == index ? "" : "the level did not stay loaded";
     }
-
-    rb::World world;
-    rb::SceneManager* scenes = nullptr;
-    std::string error;
 };
 
 /**

@@ -47,8 +47,8 @@ def pixel(x, y, size):
         base = STRIPE if band else BALL
         light = 0.55 + 0.45 * max(0.0, -0.45 * dx - 0.55 * dy + 0.7 * z)
         colour = tuple(min(1.0, c * light) for c in base)
-        spec = max(0.0, 1 - math.hypot(dx + 0.38, dy + 0.42) / 0.22)
-        colour = mix(colour, (1, 1, 1), spec * 0.8)
+        shine = max(0.0, 1 - math.hypot(dx + 0.38, dy + 0.42) / 0.22)
+        colour = mix(colour, (1, 1, 1), shine * 0.8)
     return colour + (1,)
 
 
