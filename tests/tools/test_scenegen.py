@@ -129,6 +129,19 @@ class CourseErrors(unittest.TestCase):
                                 [0, 0, 15, 1], [0, 0, 15, 0]])
         self.assertEqual(watched, ["Hazards", "Hazards"])
 
+    def test_a_lift_between_raised_floors_rides_at_their_height(self):
+        raised = [{"rect": [-1, 8, 1, 10], "look": "lemon", "top": 0.5}, {"rect": [-1, 14, 1, 16], "look": "pink", "top": 0.5}]
+        lift = {"path": [[0, 11], [0, 13]]}
+        desc = changed(floors=HIGHER[:2] + [{"rect": [-1, 4, 1, 8], "look": "sky", "rise": [0, 0.5, "z"]}] + raised,
+                       line=[[0, 9.5], {"ride": "Platforms/Platform1", "to": [0, 13]}, [0, 15]], finish=[0, 15, 0.5])
+        with self.assertRaises(CourseError) as raised_step:
+            level_scene(Course(7, dict(desc, platforms=[lift])))
+        self.assertEqual(str(raised_step.exception),
+                         "level 7: racing line climbs a step at (0.00, 14.00) without a ramp or pad")
+        scene = level_scene(Course(7, dict(desc, platforms=[dict(lift, top=0.5)])))
+        platforms = [o for o in scene["objects"] if o["name"] == "Platforms"][0]
+        self.assertEqual(platforms["children"][0]["position"], [0, 0.5, 11])
+
 
 class ElementModules(unittest.TestCase):
     def test_found_in_their_order_each_with_its_own_key(self):

@@ -1,8 +1,9 @@
 """Carrying platforms moved by the engine's Mover, back and forth or round a loop: while the
 ball is on one it rides along.
 
-    "platforms": [{"path": [[x, z], ...], "loop": false, "speed": S, "wait": W}, ...]
-The platform starts at the first point and visits the others.
+    "platforms": [{"path": [[x, z], ...], "loop": false, "speed": S, "wait": W, "top": Y}, ...]
+The platform starts at the first point and visits the others, its deck at the height of the floor
+under the first point (0 over the void), or at "top" when given: a lift between raised floors.
 """
 from ..blocks import box_collider, inst, look, mesh, obj, r3
 from ..template import BALL_PATHS
@@ -50,13 +51,13 @@ def floors(course, value):
     out = []
     for p in value:
         xs, zs = [q[0] for q in p["path"]], [q[1] for q in p["path"]]
-        out.append((min(xs) - SIZE / 2, min(zs) - SIZE / 2, max(xs) + SIZE / 2, max(zs) + SIZE / 2, 0.0))
+        out.append((min(xs) - SIZE / 2, min(zs) - SIZE / 2, max(xs) + SIZE / 2, max(zs) + SIZE / 2, p.get("top", 0.0)))
     return out
 
 
 def one(course, k, p):
     (x, z), rest = p["path"][0], p["path"][1:]
-    top = course.top_at(x, z) or 0.0
+    top = p["top"] if "top" in p else course.top_at(x, z) or 0.0
     wiring = {"PlateformAttachPlayer.player": BALLS, "Mover.points": [r3([q[0], top, q[1]]) for q in rest], "Mover.loop": p.get("loop", False)}
     if "speed" in p:
         wiring["Mover.speed"] = p["speed"]
