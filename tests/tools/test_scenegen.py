@@ -114,6 +114,16 @@ class CourseErrors(unittest.TestCase):
         passages = [o for o in scene["objects"] if o["name"] == "Passages"]
         self.assertEqual([c["name"] for c in passages[0]["children"]], ["Bar1", "Chequer2"])
 
+    def test_a_coin_hangs_in_a_flight_over_the_void(self):
+        desc = changed(floors=GOOD["floors"] + [{"rect": [-1, 9, 1, 11], "look": "lemon"}],
+                       line=[[0, 7], {"to": [0, 10], "air": True}], coins=[2, [8.5, 2.4]], finish=[0, 10, 0])
+        coins = [o for o in level_scene(Course(7, desc))["objects"] if o["name"] == "Coins"][0]["children"]
+        self.assertEqual([c["position"] for c in coins], [[0, 0.33, 2], [0, 2.4, 8.5]])
+        with self.assertRaises(CourseError) as raised:
+            level_scene(Course(7, dict(desc, coins=[[10.5, 2.4]])))
+        self.assertEqual(str(raised.exception),
+                         "level 7: something placed at 10.5 is past the end of the racing line (10.0 long)")
+
     def test_ramps_flights_and_holds_make_the_route(self):
         desc = changed(floors=GOOD["floors"] + [{"rect": [-1, 8, 1, 10], "look": "mint", "rise": [0, 0.5, "z"]},
                                                 {"rect": [-1, 10, 1, 12], "look": "lemon", "top": 0.5},

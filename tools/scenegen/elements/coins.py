@@ -1,8 +1,9 @@
 """Coins along the racing line, each with the pop that plays where it was picked up.
 
-    "coins": [s, ...]   (distances along the racing line)
+    "coins": [s, ...]   (distances along the racing line; [s, Y] hangs the coin in a flight's
+                         arc, its centre at height Y, over the void too)
 """
-from ..blocks import inst, look, looping, mesh, obj, spin_track
+from ..blocks import inst, look, looping, mesh, obj, r3, spin_track
 from ..metrics import BALL_Y
 from ..palette import GOLD
 
@@ -33,10 +34,21 @@ def prefabs():
     return {"level/coin": coin(), "level/coin_pop": pop()}
 
 
+def spot(course, entry):
+    """Where a coin of the line hangs: over the floor at s, or in the air at [s, Y]."""
+    if not isinstance(entry, list):
+        return course.ground(entry, BALL_Y, 0.08)
+    s, y = entry
+    if s > course.length() + 1e-6:
+        course.fail("something placed at %.1f is past the end of the racing line (%.1f long)", s, course.length())
+    x, z = course.at(s)
+    return r3([x, y, z])
+
+
 def place(course, value):
     coins, pops = [], []
     for k, s in enumerate(value):
-        where = course.ground(s, BALL_Y, 0.08)
+        where = spot(course, s)
         name = "Coin%02d" % (k + 1)
         # Each coin turned a little further, so that they do not all spin in step.
         coins.append(inst("level/coin", name, WIRING, position=where, rotation=[0, (k * 47) % 180, 0]))
