@@ -9,6 +9,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/ViewMath.h"
 
 namespace rb {
@@ -57,7 +58,9 @@ void FrameBuilder::Build(World& world, const RenderRegistry& registry,
     FrameGlobals& g = plan.globals;
     g.drawableSize = glm::max(drawableSize, glm::ivec2(1));
     g.windowSize = glm::max(windowSize, Vec2(1));
-    g.time = static_cast<float>(world.GetTime().time);
+    double time = world.GetTime().time;
+    g.time = static_cast<float>(time);
+    g.glow = static_cast<float>(0.35 + 0.75 * (0.88 + 0.12 * std::sin(time * 3)));
     const Camera* camera = registry.cameras.empty() ? nullptr : registry.cameras.front();
     if (camera) {
         SetUpCamera(*camera, g);
@@ -153,6 +156,15 @@ uint32_t FrameBuilder::BatchIndex(std::unordered_map<BatchKey, uint32_t, KeyHash
     return it->second;
 }
 
+/** Keeps the sphere casters nearest the camera: the ball and what is around it. */
+void FrameBuilder::FinishShadowSpheres(FrameGlobals& g) {
+    auto count = std::min<size_t>(spheres_.size(), kMaxShadowSpheres);
+    std::partial_sort(spheres_.begin(), spheres_.begin() + static_cast<std::ptrdiff_t>(count),
+                      spheres_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < count; ++i) g.shadowSpheres[i] = spheres_[i].second;
+    g.shadowSphereCount = static_cast<int>(count);
+}
+
 void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLookup& textures,
                                FramePlan& plan) {
     const FrameGlobals& g = plan.globals;
@@ -165,6 +177,7 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
     shadowBatches_.clear();
     mainMap_.clear();
     shadowMap_.clear();
+    spheres_.clear();
 
     for (const MeshRenderer* r : registry.meshRenderers) {
         if (!r->visible) continue;
@@ -177,6 +190,12 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
         float radius = mesh->BoundsRadius() * MaxScale(model);
         bool inView = view.Overlaps(centre, radius);
         bool casts = g.shadows && r->castShadows && shadow.Overlaps(centre, radius);
+        if (casts && quality_.cheapShading) {
+            // Only spheres cast shadows then, and the shader works them out: no shadow pass.
+            if (holder->GetRenderMesh().get() == sphere_)
+                spheres_.push_back({glm::distance(centre, g.cameraPosition), Vec4(centre, radius)});
+            casts = false;
+        }
         if (!inView) ++plan.stats.culledObjects;
         if (!inView && !casts) continue;
 
@@ -186,15 +205,17 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
         scratch_.push_back(MakeInstance(model, *r, texture != 0));
         if (inView) {
             ++plan.stats.visibleObjects;
-            uint32_t flags = (r->material.IsTransparent() ? kTransparent : 0) |
-                             (r->doubleSided ? kDoubleSided : 0);
-            mainItems_.push_back(
-                {BatchIndex(mainMap_, mainBatches_, {mesh, texture, flags}), instance});
+            bool blended = r->material.IsTransparent();
+            uint32_t flags = (blended ? kTransparent : 0) | (r->doubleSided ? kDoubleSided : 0);
+            float distance = glm::distance(centre, g.cameraPosition);
+            mainItems_.push_back({BatchIndex(mainMap_, mainBatches_, {mesh, texture, flags}),
+                                  instance, blended ? -distance : distance});
         }
         if (casts)
             shadowItems_.push_back(
                 {BatchIndex(shadowMap_, shadowBatches_, {mesh, 0, 0}), instance});
     }
+    FinishShadowSpheres(plan.globals);
     plan.instances.resize(mainItems_.size() + shadowItems_.size());
     size_t used = 0;
     auto emit = [&](const std::vector<PendingBatch>& batches, const std::vector<Item>& items,
@@ -221,6 +242,10 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
             plan.instances[counts[item.batch]++] = scratch_[item.instance];
         used = running;
     };
+    // Near to far within each batch, so that the depth test spares the shading of what is
+    // covered (far to near for blended objects, which must lie over what is behind them).
+    std::sort(mainItems_.begin(), mainItems_.end(),
+              [](const Item& a, const Item& b) { return a.order < b.order; });
     emit(mainBatches_, mainItems_, &plan.opaqueBatches, &plan.transparentBatches);
     emit(shadowBatches_, shadowItems_, &plan.shadowBatches, nullptr);
     std::sort(plan.opaqueBatches.begin(), plan.opaqueBatches.end(),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/FramePlan.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -47,6 +48,8 @@ class FrameBuilder {
     struct Item {
         uint32_t batch;
         uint32_t instance;
+        /** Distance from the camera, negated for blended objects: the order within a batch. */
+        float order = 0;
     };
     struct PendingBatch {
         BatchKey key;
@@ -57,6 +60,7 @@ class FrameBuilder {
     void SetUpLight(const DirectionalLight* light, const Camera& camera, FrameGlobals& g);
     void BuildMeshes(const RenderRegistry& registry, const TextureLookup& textures,
                      FramePlan& plan);
+    void FinishShadowSpheres(FrameGlobals& g);
     uint32_t BatchIndex(std::unordered_map<BatchKey, uint32_t, KeyHash>& map,
                         std::vector<PendingBatch>& batches, const BatchKey& key);
 
@@ -68,6 +72,10 @@ class FrameBuilder {
     std::unordered_map<BatchKey, uint32_t, KeyHash> mainMap_;
     std::unordered_map<BatchKey, uint32_t, KeyHash> shadowMap_;
     std::vector<uint32_t> offsets_;
+    /** Sphere shadow casters of the frame with their distance from the camera. */
+    std::vector<std::pair<float, Vec4>> spheres_;
+    /** The sphere primitive, whose instances cast exact shadows with the cheap shading. */
+    const RenderMesh* sphere_ = FindPrimitive("sphere").get();
     QualitySettings quality_;
 };
 

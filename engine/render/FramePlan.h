@@ -1,6 +1,7 @@
 #pragma once
 // One frame as the backends consume it: everything culled, batched and laid out on the CPU, so
 // that a backend only uploads and issues draws. Plain data, no GL.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct UiBatch {
     uint32_t vertexCount = 0;
 };
 
+constexpr int kMaxShadowSpheres = 4;
+
 /** Scene-wide values of the frame. */
 struct FrameGlobals {
     glm::ivec2 drawableSize{1, 1};
@@ -93,7 +96,15 @@ struct FrameGlobals {
     int shadowMapSize = 2048;
     /** World size of one shadow texel, for the normal offset. */
     float shadowTexelWorld = 0.02f;
+    /**
+     * With the cheap shading, the sphere casters nearest the camera (centre, radius), whose
+     * shadows the lit shader works out exactly in place of a shadow map.
+     */
+    std::array<Vec4, kMaxShadowSpheres> shadowSpheres{};
+    int shadowSphereCount = 0;
     float time = 0;
+    /** Brightness of glowing surfaces (pattern 7), pulsing with time. */
+    float glow = 1;
 };
 
 struct FramePlan {

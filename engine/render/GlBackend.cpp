@@ -87,7 +87,7 @@ class LazyProgram {
   private:
     void Build(bool es) {
         tried_ = true;
-        std::string header = std::string(glsl::Header(es)) + (cheap_ ? glsl::kCheapPatterns : "");
+        std::string header = std::string(glsl::Header(es)) + (cheap_ ? glsl::kCheap : "");
         std::string error;
         ok_ = program_.Build(header.c_str(), vertex_, fragment_, error);
         if (!ok_) {
@@ -206,6 +206,7 @@ class GlBackend : public RenderBackend {
     void ShadowPass(const FramePlan& plan);
     void SetSceneUniforms(GlProgram& program, const FrameGlobals& g);
     void LitPass(const FramePlan& plan, const std::vector<MeshBatch>& batches);
+    void SetShadowSpheres(GlProgram& lit, const FrameGlobals& g);
     void SkyPass(const FrameGlobals& g);
     void EffectPass(const FramePlan& plan);
     void UiPass(const FramePlan& plan);
@@ -221,9 +222,10 @@ class GlBackend : public RenderBackend {
     LazyProgram litCheap_{"cheap lit", glsl::kLitVertex, glsl::kLitFragment, true};
     LazyProgram shadow_{"shadow", glsl::kShadowVertex, glsl::kShadowFragment};
     LazyProgram sky_{"sky", glsl::kSkyVertex, glsl::kSkyFragment};
+    LazyProgram skyCheap_{"cheap sky", glsl::kSkyVertex, glsl::kSkyFragment, true};
     LazyProgram effect_{"effect", glsl::kEffectVertex, glsl::kEffectFragment};
     LazyProgram ui_{"ui", glsl::kUiVertex, glsl::kUiFragment};
-    LazyProgram copy_{"copy", glsl::kSkyVertex, glsl::kCopyFragment};
+    LazyProgram copy_{"copy", glsl::kCopyVertex, glsl::kCopyFragment};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
@@ -507,7 +509,7 @@ void GlBackend::SetSceneUniforms(GlProgram& p, const FrameGlobals& g) {
 
 void GlBackend::LitPass(const FramePlan& plan, const std::vector<MeshBatch>& batches) {
     const FrameGlobals& g = plan.globals;
-    GlProgram* program = Use(quality_.cheapPatterns ? litCheap_ : lit_);
+    GlProgram* program = Use(quality_.cheapShading ? litCheap_ : lit_);
     if (!program) return;
     GlProgram& lit = *program;
     SetSceneUniforms(lit, g);
@@ -527,14 +529,21 @@ void GlBackend::LitPass(const FramePlan& plan, const std::vector<MeshBatch>& bat
     lit.SetFloat("uFogStart", g.fogStart);
     lit.SetFloat("uFogEnd", g.fogEnd);
     lit.SetFloat("uFogAmount", g.fogAmount);
-    lit.SetFloat("uTime", g.time);
+    lit.SetFloat("uGlow", g.glow);
+    if (quality_.cheapShading) SetShadowSpheres(lit, g);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     DrawBatches(batches, true);
 }
 
+void GlBackend::SetShadowSpheres(GlProgram& lit, const FrameGlobals& g) {
+    int count = g.shadows && !(passesOff_ & kPassShadow) ? g.shadowSphereCount : 0;
+    lit.SetInt("uSphereCount", count);
+    if (count > 0) lit.SetVec4Array("uSpheres", g.shadowSpheres.data(), count);
+}
+
 void GlBackend::SkyPass(const FrameGlobals& g) {
-    GlProgram* sky = Use(sky_);
+    GlProgram* sky = Use(quality_.cheapShading ? skyCheap_ : sky_);
     if (!sky) return;
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);

@@ -69,6 +69,9 @@ void GlProgram::SetVec2(const char* name, const Vec2& v) {
 void GlProgram::SetVec3(const char* name, const Vec3& v) {
     glUniform3f(Location(name), v.x, v.y, v.z);
 }
+void GlProgram::SetVec4Array(const char* name, const Vec4* v, int count) {
+    glUniform4fv(Location(name), count, &v[0][0]);
+}
 void GlProgram::SetMat4(const char* name, const Mat4& m) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]);
 }

@@ -23,6 +23,8 @@ class GlProgram {
     void SetFloat(const char* name, float v);
     void SetVec2(const char* name, const Vec2& v);
     void SetVec3(const char* name, const Vec3& v);
+    /** count vec4s into a uniform array, from its first element. */
+    void SetVec4Array(const char* name, const Vec4* v, int count);
     void SetMat4(const char* name, const Mat4& m);
 
   private:

@@ -11,20 +11,32 @@ const char* Header(bool es) {
 #define RB_GLSL(...) #__VA_ARGS__
 
 // Sky colour for a view direction, shared by the sky and the fog of lit surfaces so that far
-// objects melt into the horizon exactly.
+// objects melt into the horizon exactly. The sun's glow takes powers 16 and 400 by squaring
+// (400 = 256 + 128 + 16), far cheaper than pow on a software rasteriser; the cheap variant
+// shapes the gradient with a square root instead of two powers.
 #define RB_SKY_FUNCTION                                                                           \
     "uniform vec3 uSkyTop;\nuniform vec3 uSkyHorizon;\nuniform vec3 uSkyBottom;\n"                \
     "uniform vec3 uSunDirection;\nuniform vec3 uSunColor;\n"                                      \
     "vec3 SkyColor(vec3 dir) {\n"                                                                 \
     "    float y = dir.y;\n"                                                                      \
+    "#ifdef RB_CHEAP\n"                                                                           \
+    "    vec3 c = mix(uSkyHorizon, y > 0.0 ? uSkyTop : uSkyBottom,\n"                             \
+    "                 sqrt(smoothstep(0.0, 1.0, abs(y))));\n"                                     \
+    "#else\n"                                                                                     \
     "    vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(smoothstep(0.0, 1.0, y), 0.55))\n"      \
     "                     : mix(uSkyHorizon, uSkyBottom, pow(smoothstep(0.0, 1.0, -y), 0.45));\n" \
-    "    float sun = max(dot(dir, uSunDirection), 0.0);\n"                                        \
-    "    c += uSunColor * (pow(sun, 400.0) * 0.55 + pow(sun, 16.0) * 0.10);\n"                    \
+    "#endif\n"                                                                                    \
+    "    float s = max(dot(dir, uSunDirection), 0.0);\n"                                          \
+    "    s *= s; s *= s; s *= s; s *= s;\n"                                                       \
+    "    float s16 = s;\n"                                                                        \
+    "    s *= s; s *= s; s *= s;\n"                                                               \
+    "    float s128 = s;\n"                                                                       \
+    "    s *= s;\n"                                                                               \
+    "    c += uSunColor * (s * s128 * s16 * 0.55 + s16 * 0.10);\n"                                \
     "    return c;\n"                                                                             \
     "}\n"
 
-const char* const kCheapPatterns = "#define RB_CHEAP_PATTERNS 1\n";
+const char* const kCheap = "#define RB_CHEAP 1\n";
 
 const char* const kLitVertex =
     RB_GLSL(layout(location = 0) in vec3 aPosition; layout(location = 1) in vec3 aNormal;
@@ -61,11 +73,11 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
     uniform sampler2DShadow uShadowMap; uniform mat4 uShadowViewProjection; uniform int uShadows;
     uniform int uShadowKernel; uniform float uShadowStrength; uniform float uShadowRadius;
     uniform float uShadowNormalOffset; uniform float uFogStart; uniform float uFogEnd;
-    uniform float uFogAmount; uniform float uTime; out vec4 fragColor;
+    uniform float uFogAmount; uniform float uGlow; out vec4 fragColor;
 
     const float PI = 3.14159265;
 
-    ) "\n#ifndef RB_CHEAP_PATTERNS\n" RB_GLSL(
+    ) "\n#ifndef RB_CHEAP\n" RB_GLSL(
     vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); } vec3 ToSrgb(vec3 c) {
         return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2));
     }) "\n#else\n" RB_GLSL(
@@ -73,10 +85,13 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
     vec3 ToLinear(vec3 c) { return max(c, vec3(0.0)) * max(c, vec3(0.0)); } vec3 ToSrgb(vec3 c) {
         return sqrt(max(c, vec3(0.0)));
     }) "\n#endif\n" RB_GLSL(
-    // Soft shoulder instead of a hard clip, so bright pastel faces keep their shading.
+    // Soft shoulder instead of a hard clip, so bright pastel faces keep their shading (the
+    // cheap variant's curve is rational: the same slope and ceiling without an exponential).
     vec3 Shoulder(vec3 c) {
         vec3 over = max(c - 0.78, vec3(0.0));
-        return min(c, vec3(0.78)) + 0.22 * (1.0 - exp(-over / 0.22));
+        ) "\n#ifdef RB_CHEAP\n" RB_GLSL(return min(c, vec3(0.78)) + over / (1.0 + over / 0.22);
+        ) "\n#else\n" RB_GLSL(return min(c, vec3(0.78)) + 0.22 * (1.0 - exp(-over / 0.22));
+        ) "\n#endif\n" RB_GLSL(
     }
 
     float Hash(vec3 p) {
@@ -119,7 +134,7 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
             float a = Square(vUv.x * 8.0 * scale);
             float b = Square(vUv.y * 4.0 * scale);
             return a + b - 2.0 * a * b;
-        }) "\n#ifndef RB_CHEAP_PATTERNS\n" RB_GLSL(
+        }) "\n#ifndef RB_CHEAP\n" RB_GLSL(
         // The cheap variant leaves out the dots and the marble: software rasterisers run every
         // branch of a shader for every pixel, so these two would cost all surfaces.
         if (pattern == 4) {
@@ -149,7 +164,27 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
         return 0.0;
     }
 
+    ) "\n#ifdef RB_CHEAP\n" RB_GLSL(
+    // Shadows of spheres (the ball), worked out exactly instead of from a shadow map: a point
+    // is shaded where the light's ray through it passes within a sphere's radius, with a soft
+    // edge that widens with the distance behind the sphere.
+    uniform int uSphereCount; uniform vec4 uSpheres[4];
     float ShadowVisibility(vec3 n) {
+        float visible = 1.0;
+        // A fixed count unrolls, so that every sphere is read without indexing.
+        for (int i = 0; i < 4; ++i) {
+            vec3 d = vWorldPos - uSpheres[i].xyz;
+            float behind = dot(d, uLightDirection);
+            float r = uSpheres[i].w;
+            float soft = r * 0.15 + max(behind, 0.0) * 0.03;
+            float miss = length(d - behind * uLightDirection);
+            float shaded = step(0.0, behind) * float(i < uSphereCount);
+            visible = min(visible, mix(1.0, smoothstep(r - soft, r + soft, miss), shaded));
+        }
+        return visible;
+    }) "\n#else\n" RB_GLSL(
+    float ShadowVisibility(vec3 n) {
+        if (uShadows == 0) return 1.0;
         vec4 s = uShadowViewProjection * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
         vec3 c = s.xyz / s.w * 0.5 + 0.5;
         // Outside the shadowed area (most of a wide view on the cheaper qualities) no tap is taken.
@@ -166,7 +201,7 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
         float taps = float((2 * uShadowKernel + 1) * (2 * uShadowKernel + 1));
         // Fade out towards the border of the shadowed area instead of cutting off.
         return mix(sum / taps, 1.0, outside);
-    }
+    }) "\n#endif\n" RB_GLSL(
 
     void main() {
         int pattern = int(vParams.x + 0.5);
@@ -184,15 +219,17 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
         vec3 albedo = ToLinear(surface.rgb);
 
         float ndl = dot(n, l);
-        float visibility = (uShadows == 0 || (flags & 2) == 0) ? 1.0 : ShadowVisibility(n);
+        float visibility = (flags & 2) == 0 ? 1.0 : ShadowVisibility(n);
         float direct = mix(1.0 - uShadowStrength, 1.0, visibility);
         float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 h = normalize(l + v);
-        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-        float power = mix(8.0, 160.0, gloss * gloss);
-        float highlight =
-            pow(max(dot(n, h), 0.0), power) * gloss * 0.55 * step(0.0, ndl) * visibility;
+        float rim = 1.0 - max(dot(n, v), 0.0);
+        rim *= rim;
+        float fresnel = rim * rim;
+        // One power serves both highlights: metallic surfaces take a sharper one.
+        float power = pattern == 6 ? 220.0 : mix(8.0, 160.0, gloss * gloss);
+        float spot = pow(max(dot(n, h), 0.0), power) * visibility;
 
         vec3 color;
         if (pattern == 6) {
@@ -200,16 +237,13 @@ const char* const kLitFragment = RB_SKY_FUNCTION RB_GLSL(
             vec3 tint = mix(albedo, vec3(1.0), fresnel * 0.6);
             color = tint * env * (0.55 + 0.45 * direct) +
                     albedo * uLightColor * diffuse * direct * 0.25;
-            color += uLightColor * pow(max(dot(n, h), 0.0), 220.0) * 1.2 * visibility;
+            color += uLightColor * spot * 1.2;
         } else {
             color = albedo * (uLightColor * diffuse * direct + ambient * 0.62) +
-                    uLightColor * highlight;
+                    uLightColor * (spot * gloss * 0.55 * step(0.0, ndl));
             color += ToLinear(uSkyHorizon) * fresnel * 0.18 * (0.6 + 0.4 * n.y);
         }
-        if (pattern == 7) {
-            float pulse = 0.88 + 0.12 * sin(uTime * 3.0);
-            color = albedo * (0.35 + 0.75 * pulse) + ToLinear(vColorB.rgb) * fresnel * 1.4;
-        }
+        if (pattern == 7) color = albedo * uGlow + ToLinear(vColorB.rgb) * fresnel * 1.4;
         color += ToLinear(vEmission.rgb) * vEmission.a;
 
         vec3 outColor = ToSrgb(Shoulder(color));
@@ -242,9 +276,15 @@ const char* const kSkyFragment =
                                 fragColor = vec4(SkyColor(dir), 1.0);
                             });
 
+const char* const kCopyVertex = RB_GLSL(out vec2 vUv; void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+});
+
 const char* const kCopyFragment =
-    RB_GLSL(in vec2 vNdc; uniform sampler2D uTexture; out vec4 fragColor;
-            void main() { fragColor = vec4(texture(uTexture, vNdc * 0.5 + 0.5).rgb, 1.0); });
+    RB_GLSL(in vec2 vUv; uniform sampler2D uTexture; out vec4 fragColor;
+            void main() { fragColor = texture(uTexture, vUv); });
 
 const char* const kEffectVertex = RB_GLSL(
     layout(location = 0) in vec3 aPosition; layout(location = 1) in vec2 aUv;

@@ -9,13 +9,17 @@ const char* Header(bool es);
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
-/** Defined before kLitFragment for its cheap variant (no dots, no marble, gamma 2). */
-extern const char* const kCheapPatterns;
+/**
+ * Defined before kLitFragment and kSkyFragment for their cheap variants: no dots, no marble,
+ * gamma 2, a plainer sky gradient, shadows only from spheres (see FrameGlobals::shadowSpheres).
+ */
+extern const char* const kCheap;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-/** Samples uTexture over the full-screen triangle of kSkyVertex (the scale-up of a frame). */
+/** Samples uTexture over a full-screen triangle (the scale-up of a frame). */
+extern const char* const kCopyVertex;
 extern const char* const kCopyFragment;
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;

@@ -9,7 +9,7 @@ namespace rb {
 QualitySettings SettingsFor(QualityLevel level) {
     switch (level) {
         case QualityLevel::Low:
-            return {512, 1, 0.6f, 0, 0.5f, 0.5f, true, true};
+            return {0, 1, 0.6f, 0, 0.5f, 0.5f, true, true};
         case QualityLevel::Medium:
             return {1024, 1, 0.8f, 0, 0.75f, 0.75f};
         case QualityLevel::High:

@@ -9,7 +9,7 @@ enum class QualityLevel : int { Low = 0, Medium = 1, High = 2 };
 
 /** What a quality level sets. */
 struct QualitySettings {
-    /** Texels on a side of the square shadow map. */
+    /** Texels on a side of the square shadow map (0: none, see cheapShading). */
     int shadowMapSize = 2048;
     /** Shadow filter taps on a side (3: a soft 3x3 kernel, 1: one hardware-filtered tap). */
     int shadowTaps = 3;
@@ -21,8 +21,11 @@ struct QualitySettings {
     float renderScale = 1.0f;
     /** Share of the live particles drawn. */
     float effectDensity = 1.0f;
-    /** Surfaces leave out the costliest patterns (dots and marble draw plain). */
-    bool cheapPatterns = false;
+    /**
+     * The cheap shading: dots and marble draw plain, gamma 2, a plainer sky gradient, and only
+     * spheres (the ball) cast shadows, worked out exactly per pixel with no shadow map or pass.
+     */
+    bool cheapShading = false;
     /** Primitives draw their coarse versions (fewer triangles, same shape). */
     bool coarseMeshes = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 
 using namespace rb;
@@ -145,6 +146,60 @@ TEST_F(NullRendererTest, CodeMeshesSurviveInstantiateAndShadowCastersBatchByMesh
     EXPECT_EQ(renderer->LastPlan().shadowBatches[0].instanceCount, 2u);
     EXPECT_EQ(s.shadowDrawCalls, 1);
     EXPECT_EQ(s.triangles, 4);  // two in the shadow pass, two in the main pass
+}
+
+TEST_F(NullRendererTest, CheapShadingCastsOnlyTheNearestSpheresAndNoShadowPass) {
+    AddCamera(Vec3(0, 2, -10));
+    SceneObject& sun = world.CreateObject("Sun");
+    sun.SetRotation(LookRotation(Vec3(0.3f, -1, 0.2f)));
+    sun.AddComponent<DirectionalLight>();
+    auto add = [&](const char* mesh, const Vec3& at, float scale, bool casts = true) {
+        SceneObject& o = world.CreateObject(mesh);
+        o.SetPosition(at);
+        o.SetLocalScale(Vec3(scale));
+        o.AddComponent<MeshHolder>().SetPrimitive(mesh);
+        o.AddComponent<MeshRenderer>().castShadows = casts;
+    };
+    add("box", Vec3(0, -1, 0), 4);
+    for (int i = 4; i >= 1; --i) add("sphere", Vec3(0, 0, -6 + i), 1);
+    add("sphere", Vec3(0, 0, -6), 0.5f);      // nearest the camera: the ball
+    add("sphere", Vec3(0, 0, -7), 1, false);  // casts no shadow
+    renderer->SetQuality(QualityLevel::Low);
+    const RenderStats& s = Draw();
+    const FrameGlobals& g = renderer->LastPlan().globals;
+    EXPECT_EQ(s.shadowDrawCalls, 0);
+    EXPECT_TRUE(renderer->LastPlan().shadowBatches.empty());
+    ASSERT_EQ(g.shadowSphereCount, kMaxShadowSpheres);
+    EXPECT_EQ(Vec3(g.shadowSpheres[0]), Vec3(0, 0, -6));
+    EXPECT_NEAR(g.shadowSpheres[0].w, 0.25f, 1e-3f);
+    EXPECT_EQ(Vec3(g.shadowSpheres[3]), Vec3(0, 0, -3)) << "the farthest of five is left out";
+    renderer->SetQuality(QualityLevel::Medium);
+    Draw();
+    EXPECT_EQ(renderer->LastPlan().globals.shadowSphereCount, 0);
+    EXPECT_FALSE(renderer->LastPlan().shadowBatches.empty());
+}
+
+TEST_F(NullRendererTest, OpaqueInstancesDrawNearToFarAndBlendedOnesFarToNear) {
+    AddCamera(Vec3(0, 0, -10));
+    for (int z : {4, -4, 0}) {
+        for (float alpha : {1.0f, 0.5f}) {
+            SceneObject& o = world.CreateObject("Box");
+            o.SetPosition(Vec3(alpha < 1 ? 2 : -2, 0, z));
+            o.AddComponent<MeshHolder>().SetPrimitive("box");
+            o.AddComponent<MeshRenderer>().MaterialCopy().color.a = alpha;
+        }
+    }
+    Draw();
+    const FramePlan& plan = renderer->LastPlan();
+    ASSERT_EQ(plan.opaqueBatches.size(), 1u);
+    ASSERT_EQ(plan.transparentBatches.size(), 1u);
+    auto zOf = [&](const MeshBatch& b, uint32_t i) {
+        return plan.instances[b.firstInstance + i].model[3].z;
+    };
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(zOf(plan.opaqueBatches[0], i), -4.0f + 4.0f * i);
+        EXPECT_EQ(zOf(plan.transparentBatches[0], i), 4.0f - 4.0f * i);
+    }
 }
 
 TEST_F(NullRendererTest, ALevelOfAThousandObjectsTakesFewDrawCalls) {
