@@ -178,8 +178,22 @@ btScalar CombineBounce(const btCollisionObject* a, const btCollisionObject* b) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
+namespace {
+/**
+ * Bullet's pools start with room for 4096 contact manifolds and collision algorithms, 4 MiB
+ * written through when they are made; a level touches a few dozen pairs at once, and a pool
+ * that runs out falls back on the heap.
+ */
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 PhysicsScene::PhysicsScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<PairFilter>()),

@@ -10,14 +10,13 @@ namespace {
 constexpr int kPadding = 1;
 }
 
-GlyphAtlas::GlyphAtlas(int size) : size_(size), pixels_(static_cast<size_t>(size) * size, 0) {}
+GlyphAtlas::GlyphAtlas(int size) : size_(size) {}
 
 void GlyphAtlas::Reset() {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
     entries_.clear();
+    pending_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
-    dirtyTop_ = 0;
-    dirtyBottom_ = size_;
+    stale_ = true;
     ++generation_;
 }
 
@@ -49,12 +48,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int fontId, int glyph
             if (!Place(bmp.width, bmp.height, x, y))
                 return entries_[key] = Entry{};  // larger than the atlas
         }
-        for (int row = 0; row < bmp.height; ++row)
-            std::copy_n(&bmp.pixels[static_cast<size_t>(row) * bmp.width], bmp.width,
-                        &pixels_[static_cast<size_t>(y + row) * size_ + x]);
-        if (dirtyTop_ == dirtyBottom_) dirtyTop_ = dirtyBottom_ = y;
-        dirtyTop_ = std::min(dirtyTop_, y);
-        dirtyBottom_ = std::max(dirtyBottom_, y + bmp.height);
+        pending_.push_back({x, y, bmp.width, bmp.height, std::move(bmp.pixels)});
         float inv = 1.0f / static_cast<float>(size_);
         entry.uvMin = Vec2(x, y) * inv;
         entry.uvMax = Vec2(x + bmp.width, y + bmp.height) * inv;
@@ -64,20 +58,26 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int fontId, int glyph
     return entries_[key] = entry;
 }
 
+/** Blank texels around the glyphs, which filtering reads at their edges. */
+void GlyphAtlas::Clear(UiDrawSink& sink) {
+    std::vector<uint8_t> blank(static_cast<size_t>(size_) * size_, 0);
+    if (texture_)
+        sink.UpdateTexture(texture_, 0, 0, size_, size_, blank.data());
+    else
+        texture_ = sink.CreateTexture(size_, size_, TextureFormat::Alpha8, blank.data());
+    stale_ = false;
+}
+
 void GlyphAtlas::Upload(UiDrawSink& sink) {
-    if (!texture_) {
-        texture_ = sink.CreateTexture(size_, size_, TextureFormat::Alpha8, pixels_.data());
-        dirtyTop_ = dirtyBottom_ = 0;
-        return;
-    }
-    if (dirtyBottom_ <= dirtyTop_) return;
-    sink.UpdateTexture(texture_, 0, dirtyTop_, size_, dirtyBottom_ - dirtyTop_,
-                       &pixels_[static_cast<size_t>(dirtyTop_) * size_]);
-    dirtyTop_ = dirtyBottom_ = 0;
+    if (stale_ || !texture_) Clear(sink);
+    for (const Pending& g : pending_)
+        sink.UpdateTexture(texture_, g.x, g.y, g.width, g.height, g.pixels.data());
+    pending_.clear();
 }
 
 void GlyphAtlas::ForgetTexture() {
     texture_ = 0;
+    Reset();
 }
 
 }  // namespace rb

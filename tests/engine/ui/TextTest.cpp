@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/TextLayout.h"
 
 namespace rb::test {
@@ -32,6 +33,61 @@ TEST(Utf8Test, DecodesEveryLengthAndReplacesMalformedBytes) {
                                U"\uFFFD\uFFFDx"}}) {
         EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
     }
+}
+
+/** Keeps the texels of the textures it is given, as a GPU would. */
+class TexelSink : public RecordingUiSink {
+  public:
+    std::vector<std::vector<uint8_t>> texels;
+    int width = 0;
+    TextureId CreateTexture(int w, int h, TextureFormat f, const uint8_t* pixels) override {
+        width = w;
+        texels.emplace_back(pixels, pixels + static_cast<size_t>(w) * h);
+        return RecordingUiSink::CreateTexture(w, h, f, pixels);
+    }
+    void UpdateTexture(TextureId id, int x, int y, int w, int h, const uint8_t* pixels) override {
+        for (int row = 0; row < h; ++row)
+            std::copy_n(pixels + static_cast<size_t>(row) * w, w,
+                        &texels[id - 1][static_cast<size_t>(y + row) * width + x]);
+    }
+    /** The texels under an atlas entry, row by row. */
+    std::vector<uint8_t> Under(TextureId id, const GlyphAtlas::Entry& e) const {
+        std::vector<uint8_t> out;
+        int x0 = static_cast<int>(std::lround(e.uvMin.x * width));
+        int y0 = static_cast<int>(std::lround(e.uvMin.y * width));
+        for (int y = 0; y < static_cast<int>(e.size.y); ++y)
+            for (int x = 0; x < static_cast<int>(e.size.x); ++x)
+                out.push_back(texels[id - 1][static_cast<size_t>(y0 + y) * width + x0 + x]);
+        return out;
+    }
+};
+
+TEST(GlyphAtlasTest, UploadsEachGlyphOnceAndClearsWhenItStartsOver) {
+    auto font = ShippedFont();
+    GlyphAtlas atlas(64);
+    TexelSink sink;
+    int a = font->GlyphIndex(U'A'), b = font->GlyphIndex(U'B');
+    GlyphAtlas::Entry ea = atlas.Get(*font, 0, a, 20);
+    atlas.Upload(sink);
+    ASSERT_EQ(sink.textures.size(), 1u);
+    EXPECT_EQ(sink.Under(atlas.Texture(), ea), font->Rasterize(a, font->ScaleFor(20)).pixels);
+    uint32_t first = atlas.Generation();
+    int big = 0;
+    while (atlas.Generation() == first) atlas.Get(*font, 0, b, 24 + big++);  // fills it up
+    GlyphAtlas::Entry eb = atlas.Get(*font, 0, b, 24 + big - 1);
+    atlas.Upload(sink);
+    EXPECT_EQ(sink.textures.size(), 1u) << "the same texture, cleared";
+    size_t lit = 0;
+    for (uint8_t t : sink.texels[0]) lit += t > 0;
+    size_t glyph = 0;
+    for (uint8_t t : sink.Under(atlas.Texture(), eb)) glyph += t > 0;
+    EXPECT_EQ(lit, glyph) << "only the glyph placed after starting over is left";
+    uint32_t before = atlas.Generation();
+    atlas.ForgetTexture();
+    EXPECT_EQ(atlas.Generation(), before + 1) << "a new sink means new lookups";
+    atlas.Get(*font, 0, a, 20);
+    atlas.Upload(sink);
+    EXPECT_EQ(sink.textures.size(), 2u);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
