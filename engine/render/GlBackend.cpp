@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/GlPassTimer.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
 
@@ -210,6 +211,7 @@ class GlBackend : public RenderBackend {
     void SkyPass(const FrameGlobals& g);
     void EffectPass(const FramePlan& plan);
     void UiPass(const FramePlan& plan);
+    void ScenePasses(const FramePlan& plan);
     void Present();
     void ResolveInto(GLuint fbo);
     bool CopyScaled(GLuint fbo);
@@ -243,6 +245,7 @@ class GlBackend : public RenderBackend {
     int maxSamples_ = 0;
     QualitySettings quality_;
     unsigned passesOff_ = PassesOff();
+    std::unique_ptr<GlPassTimer> timer_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<TextureId, GpuTexture> textures_;
     TextureId nextTexture_ = 1;
@@ -263,6 +266,7 @@ GlBackend::~GlBackend() {
     GLuint vaos[] = {effectVao_, uiVao_, emptyVao_};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &white_);
+    timer_.reset();
     DestroyShadowMap();
     scene_.Destroy();
     resolve_.Destroy();
@@ -282,6 +286,7 @@ bool GlBackend::Init(std::string& error) {
 
     glGenVertexArrays(1, &emptyVao_);
     CreateStreamBuffers();
+    timer_ = std::make_unique<GlPassTimer>(!es_);
     // Shader programs, render targets and the shadow map are made by the first frame that needs
     // them, at the size its quality asks for.
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
@@ -663,39 +668,51 @@ void GlBackend::Execute(const FramePlan& plan) {
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(
         GL_CW);  // see ViewFromPose: views mirror, so outward faces wind clockwise on screen
-    if (wantShadows) ShadowPass(plan);
-
+    if (wantShadows) {
+        timer_->Begin(GlPassTimer::kShadow);
+        ShadowPass(plan);
+    }
+    timer_->Begin(GlPassTimer::kOpaque);
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
     glViewport(0, 0, scene_.size.x, scene_.size.y);
     glClearColor(g.clearColor.r, g.clearColor.g, g.clearColor.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (g.hasCamera) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        if (!(passesOff_ & kPassOpaque)) LitPass(plan, plan.opaqueBatches);
-        if (g.skyGradient && !(passesOff_ & kPassSky)) SkyPass(g);
-        if (!plan.transparentBatches.empty() && !(passesOff_ & kPassTransparent)) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            LitPass(plan, plan.transparentBatches);
-        }
-        if (!(passesOff_ & kPassEffects)) EffectPass(plan);
-    }
+    if (g.hasCamera) ScenePasses(plan);
     if (Scaled()) {
+        timer_->Begin(GlPassTimer::kScale);
         if (!Direct()) EnsurePlain();
         GLuint into = Direct() ? 0 : resolve_.fbo;
         if (!Direct() || !(passesOff_ & kPassPresent)) ResolveInto(into);
         glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, windowSize_.x, windowSize_.y);
     }
+    timer_->Begin(GlPassTimer::kUi);
     if (!(passesOff_ & kPassUi)) UiPass(plan);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    timer_->Begin(GlPassTimer::kPresent);
     Present();
+    timer_->EndFrame();
     hasFrame_ = !Direct();
+}
+
+/** Opaque objects, the sky where they leave it, blended objects, lines and particles. */
+void GlBackend::ScenePasses(const FramePlan& plan) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    if (!(passesOff_ & kPassOpaque)) LitPass(plan, plan.opaqueBatches);
+    timer_->Begin(GlPassTimer::kSky);
+    if (plan.globals.skyGradient && !(passesOff_ & kPassSky)) SkyPass(plan.globals);
+    timer_->Begin(GlPassTimer::kTransparent);
+    if (!plan.transparentBatches.empty() && !(passesOff_ & kPassTransparent)) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        LitPass(plan, plan.transparentBatches);
+    }
+    timer_->Begin(GlPassTimer::kEffects);
+    if (!(passesOff_ & kPassEffects)) EffectPass(plan);
 }
 
 bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {

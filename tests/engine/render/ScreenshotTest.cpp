@@ -5,6 +5,7 @@
 
 #include "DemoScene.h"
 #include "ImageCompare.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RegisterRender.h"
@@ -27,7 +28,9 @@ class ScreenshotTest : public ::testing::Test {
         window = Window::Open("render test", kWidth, kHeight, error);
         unsetenv("ROLLBALL_GLES");
         if (!window) GTEST_SKIP() << "no GL context can be had here: " << error;
+        if (gpuTimes_) setenv("ROLLBALL_RENDER_GPU_TIMES", gpuTimes_, 1);
         auto made = Renderer::CreateGl(*window, error);
+        unsetenv("ROLLBALL_RENDER_GPU_TIMES");
         ASSERT_TRUE(made) << error;
         renderer = made.get();
         world.AddModule(std::move(made));
@@ -40,6 +43,7 @@ class ScreenshotTest : public ::testing::Test {
     }
 
     bool gles_ = false;
+    const char* gpuTimes_ = nullptr;
     std::unique_ptr<Window> window;
     World world;
     Renderer* renderer = nullptr;
@@ -52,6 +56,29 @@ class GlesScreenshotTest : public ScreenshotTest {
         ScreenshotTest::SetUp();
     }
 };
+
+class GpuTimesScreenshotTest : public ScreenshotTest {
+  protected:
+    void SetUp() override {
+        gpuTimes_ = "1";
+        ScreenshotTest::SetUp();
+    }
+};
+
+TEST_F(GpuTimesScreenshotTest, TimesEveryPassWithoutChangingTheFrame) {
+    rbtest::BuildDemoScene(world);
+    std::vector<std::string> lines;
+    int sink = Log::AddSink([&](std::string_view l) {
+        if (l.find("gpu pass times") != std::string_view::npos) lines.emplace_back(l);
+    });
+    renderer->SetQuality(QualityLevel::High);
+    for (int i = 0; i < 119; ++i) renderer->Draw(world);
+    EXPECT_EQ(rbtest::MatchReference(Capture(), "demo_scene"), "");
+    Log::RemoveSink(sink);
+    ASSERT_EQ(lines.size(), 1u) << "one line every 120 frames";
+    for (const char* pass : {" shadow ", " opaque ", " sky ", " effects ", " present "})
+        EXPECT_NE(lines[0].find(pass), std::string::npos) << pass << " in " << lines[0];
+}
 
 TEST_F(GlesScreenshotTest, SameShadersOnGles3GiveTheSameFrame) {
     EXPECT_STREQ(renderer->BackendName(), "gles3");
