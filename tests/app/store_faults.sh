@@ -27,6 +27,11 @@ expect pref levelAt 7
 expect stored levelAt 7'
 script busy 'frames 1000000'
 
+# lockHeld FILE: some process holds an flock on FILE.
+lockHeld() {
+  [ -e "$1" ] || return 1
+  grep -Eq "FLOCK.* [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$1") " /proc/locks
+}
 # run DATA SCRIPT [as]: the run passes its script; its output is in $out.
 run() {
   out=$(SDL_AUDIODRIVER=dummy ${3:-} "$exe" --headless --data-dir "$1" --scenario "$work/$2.txt" 2>&1)
@@ -71,9 +76,11 @@ seed "$d"
 SDL_AUDIODRIVER=dummy "$exe" --headless --data-dir "$d" --scenario "$work/busy.txt" >/dev/null 2>&1 &
 first=$!
 # The first copy holds the store's lock once it has started; a loaded machine may take a while.
+# Look the lock up in /proc/locks: probing with flock would take it for a moment, and a copy
+# starting in that moment would find its store busy.
 held=0
 for _ in $(seq 1200); do
-  flock -n "$d/prefs.db.lock" true || { held=1; break; }
+  lockHeld "$d/prefs.db.lock" && { held=1; break; }
   sleep 0.05
 done
 [ $held -eq 1 ] || fail "second copy: the first copy never took the store's lock"
