@@ -1,8 +1,8 @@
 """Spinning scenery: a bar whose glowing arms kill (Rotator), and a sweeper whose padded arms
 push the ball aside (WheelController, a kinematic body so that it shoves rather than cuts).
 
-    "spinners": [{"kind": "bar"|"sweeper", "at": [x, z], "speed": S, "length": L}, ...]
-speed: degrees per second (negative turns the other way); length: arm tip to tip.
+    "spinners": [{"kind": "bar"|"sweeper", "at": [x, z], "speed": S}, ...]
+speed: degrees per second (negative turns the other way). Every arm is LENGTH (3) tip to tip.
 """
 from ..blocks import box_collider, inst, look, mesh, obj, r3
 from ..palette import HAZARD, HAZARD_RIM
