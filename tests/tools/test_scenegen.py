@@ -33,6 +33,11 @@ CHEQUER = [{"kind": "chequer", "rect": [-1, 4, 1, 5]}]
 GATE = [{"rect": [-1, 3, -0.35, 3.4]}, {"rect": [0.35, 3, 1, 3.4]}]
 
 
+# A platform round a loop beside the lane (its way back a diagonal), and a sweeper beside the lane.
+LOOP = {"path": [[3, 2], [3, 6], [7, 6]], "loop": True}
+SWEEPER = {"kind": "sweeper", "at": [0.9, 5]}
+
+
 def changed(**keys):
     desc = copy.deepcopy(GOOD)
     for key, value in keys.items():
@@ -98,12 +103,25 @@ class CourseErrors(unittest.TestCase):
             (changed(line=[{"go": [0, 7]}]),
              'level 7: line 1: a leg names one of "wait", "ride", "near", "past", "to"'),
             (changed(line=[[0, "7"]]), "level 7: line 1: a point is [x, z]"),
+            (changed(coins=[5.0], platforms=[{"path": [[1.2, 2], [1.2, 6]]}]),
+             "level 7: coin 1 lies on the track of platform 1 at (0.00, 5.00)"),
+            (changed(bonus_coins=[[5.5, 3.5]], platforms=[LOOP]),
+             "level 7: bonus coin 1 lies on the track of platform 1 at (5.50, 3.50)"),
+            (changed(floors=GOOD["floors"] + [{"rect": [2, 4, 3, 6], "look": "lilac"}], bonus_coins=[[0.9, 5.0]],
+                     spinners=[{"kind": "bar", "at": [2.6, 5]}]),
+             "level 7: bonus coin 1 lies in the sweep of spinner bar 1 at (0.90, 5.00)"),
+            (changed(coins=[3.5], spinners=[SWEEPER]), "level 7: coin 1 lies in the sweep of sweeper 1 at (0.00, 3.50)"),
+            (changed(spinners=[{"kind": "bar", "at": [2.6, 5]}]), "level 7: spinner bar 1 is off the floor at (2.60, 5.00)"),
         ]
         for desc, message in cases:
             with self.subTest(message=message):
                 with self.assertRaises(CourseError) as raised:
                     level_scene(Course(7, desc))
                 self.assertEqual(str(raised.exception), message)
+
+    def test_coins_just_clear_of_a_track_and_a_sweep_stay(self):
+        level_scene(Course(7, changed(bonus_coins=[[5.5, 3.5]], platforms=[dict(LOOP, loop=False)])))
+        level_scene(Course(7, changed(coins=[3.4], spinners=[SWEEPER])))
 
     def test_a_shrunk_ball_passes_a_gate_a_normal_one_cannot(self):
         level_scene(Course(7, changed(hazards=GATE, size_zones=[{"kind": "shrink", "at": [0, 1.5]}])))

@@ -21,14 +21,15 @@ than the ones below belong to the level elements (scenegen/elements/, one module
 Positions along the racing line are distances from the start. A description is refused, with
 one line naming the level and the place, when its racing line leaves the floor, climbs a step
 without a ramp or a pad, or touches what kills; when it has no finish; when something is placed
-off every floor; when a ramp is too steep; and when a closer-camera zone comes before a hazard."""
+off every floor; when a ramp is too steep; when a closer-camera zone comes before a hazard; and
+when a coin lies where a moving element passes (a platform's track, a spinner's sweep)."""
 import json
 import math
 import os
 import re
 
 from . import discover
-from .metrics import BALL_RADIUS, BALL_SPEED
+from .metrics import BALL_RADIUS, BALL_SPEED, COIN_RADIUS
 from .palette import PASTELS
 
 FOLDER = "tools/levels"
@@ -251,6 +252,16 @@ class Course:
                     if self.top_at(x, z) is None:
                         self.fail("%s is off the floor at (%.2f, %.2f)", label, x, z)
                 getattr(m, "check", lambda c, v: None)(self, self.value(m))
+        self.check_coins()
+
+    def check_coins(self):
+        """No coin lies where a moving body passes: any body entering a coin takes it, so a deck,
+        an arm or a bar would count it for the player while the ball stands still."""
+        sweeps = self.from_elements("sweeps")
+        for label, (x, y, z) in self.from_elements("coin_spots"):
+            for where, reaches in sweeps:
+                if reaches(x, y, z, COIN_RADIUS):
+                    self.fail("%s lies %s at (%.2f, %.2f)", label, where, x, z)
 
     def samples(self, seg):
         """Points (s, x, z) every STEP or so along a segment."""

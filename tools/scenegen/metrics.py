@@ -8,3 +8,5 @@ BALL_Y = BALL_RADIUS
 TILE_THICKNESS = 0.6
 # A thing standing on the floor has its base this far below its centre (pads, markers).
 PAD_Y = -BALL_Y - 0.05 + 0.015
+# A coin's trigger: any body that enters it takes the coin.
+COIN_RADIUS = 0.28

@@ -15,10 +15,18 @@ def spots(course, value):
     return [("bonus coin %d" % k, tuple(p)) for k, p in enumerate(value, 1)]
 
 
+def spot(course, x, z):
+    return r3([x, course.top_at(x, z) + BALL_Y + 0.08, z])
+
+
+def coin_spots(course, value):
+    return [("bonus coin %d" % k, spot(course, x, z)) for k, (x, z) in enumerate(value, 1)]
+
+
 def place(course, value):
     coins, pops = [], []
     for k, (x, z) in enumerate(value, 1):
-        where = r3([x, course.top_at(x, z) + BALL_Y + 0.08, z])
+        where = spot(course, x, z)
         name = "BonusCoin%02d" % k
         coins.append(inst("level/coin", name, WIRING, position=where, rotation=[0, (k * 61) % 180, 0]))
         pops.append(inst("level/coin_pop", name + "Pop", {"PlayWhenDeactivated.watched": "BonusCoins/" + name},

@@ -4,7 +4,7 @@
                          arc, its centre at height Y, over the void too)
 """
 from ..blocks import inst, look, looping, mesh, obj, r3, spin_track
-from ..metrics import BALL_Y
+from ..metrics import BALL_Y, COIN_RADIUS
 from ..palette import GOLD
 
 KEY = "coins"
@@ -17,7 +17,7 @@ def coin():
     visual = obj("Visual", mesh("cylinder"),
                  look(GOLD, [1.0, 0.62, 0.12, 1], 6, gloss=0.9, emission=[1.0, 0.75, 0.2, 0.25]),
                  rotation=[90, 0, 0], scale=[0.34, 0.06, 0.34])
-    return obj("Coin", {"type": "SphereCollider", "radius": 0.28, "isTrigger": True},
+    return obj("Coin", {"type": "SphereCollider", "radius": COIN_RADIUS, "isTrigger": True},
                {"type": "CoinsCollisions"}, looping("Spin", 1.6, [spin_track("Visual")]),
                position=[0, BALL_Y + 0.08, 0], children=[visual])
 
@@ -43,6 +43,10 @@ def spot(course, entry):
         course.fail("something placed at %.1f is past the end of the racing line (%.1f long)", s, course.length())
     x, z = course.at(s)
     return r3([x, y, z])
+
+
+def coin_spots(course, value):
+    return [("coin %d" % k, spot(course, s)) for k, s in enumerate(value, 1)]
 
 
 def place(course, value):

@@ -5,7 +5,11 @@ ball is on one it rides along.
 The platform starts at the first point and visits the others, its deck at the height of the floor
 under the first point (0 over the void), or at "top" when given: a lift between raised floors.
 """
+import math
+from functools import partial
+
 from ..blocks import box_collider, inst, look, mesh, obj, r3
+from ..course import STEP, hazard_distance
 from ..template import BALL_PATHS
 
 KEY = "platforms"
@@ -55,9 +59,38 @@ def floors(course, value):
     return out
 
 
+def deck_top(course, p):
+    x, z = p["path"][0]
+    return p["top"] if "top" in p else course.top_at(x, z) or 0.0
+
+
+def sweeps(course, value):
+    """What each deck passes over: its footprint along the track, round the loop too."""
+    return [("on the track of platform %d" % k, partial(on_track, deck_top(course, p), track(p)))
+            for k, p in enumerate(value, 1)]
+
+
+def track(p):
+    """Points every STEP or so along the way the deck's centre goes."""
+    path = p["path"] + (p["path"][:1] if p.get("loop") else [])
+    out = [tuple(path[0])]
+    for a, b in zip(path, path[1:]):
+        n = max(1, int(math.dist(a, b) / STEP))
+        out += [(a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(1, n + 1)]
+    return out
+
+
+def on_track(top, points, x, y, z, radius):
+    """A sphere at (x, y, z) touches the deck or its carrying volume somewhere on the track."""
+    if not top - THICK - radius < y < top + 0.6 + radius:
+        return False
+    h = SIZE / 2
+    return any(hazard_distance((px - h, pz - h, px + h, pz + h), x, z) < radius for px, pz in points)
+
+
 def one(course, k, p):
     (x, z), rest = p["path"][0], p["path"][1:]
-    top = p["top"] if "top" in p else course.top_at(x, z) or 0.0
+    top = deck_top(course, p)
     wiring = {"PlateformAttachPlayer.player": BALLS, "Mover.points": [r3([q[0], top, q[1]]) for q in rest], "Mover.loop": p.get("loop", False)}
     if "speed" in p:
         wiring["Mover.speed"] = p["speed"]

@@ -4,6 +4,9 @@ push the ball aside (WheelController, a kinematic body so that it shoves rather 
     "spinners": [{"kind": "bar"|"sweeper", "at": [x, z], "speed": S}, ...]
 speed: degrees per second (negative turns the other way). Every arm is LENGTH (3) tip to tip.
 """
+import math
+from functools import partial
+
 from ..blocks import box_collider, inst, look, mesh, obj, r3
 from ..palette import HAZARD, HAZARD_RIM
 
@@ -14,6 +17,9 @@ HUB = [0.36, 0.38, 0.50, 1]
 PADDING = [0.98, 0.86, 0.45, 1]
 ARM_Y = 0.25
 LENGTH = 3.0
+REACH = math.hypot(LENGTH / 2, 0.11)  # the arms' corners from the hub
+ARM_TOP = ARM_Y + 0.2                 # the top of the sweeper's arms (the bar's is lower)
+NAMES = {"bar": "spinner bar", "sweeper": "sweeper"}
 
 
 def hub(color):
@@ -50,6 +56,20 @@ def prefabs():
 def hazards(course, value):
     return [(s["at"][0] - LENGTH / 2, s["at"][1] - LENGTH / 2, s["at"][0] + LENGTH / 2, s["at"][1] + LENGTH / 2, 0.0)
             for s in value if s["kind"] == "bar"]
+
+
+def spots(course, value):
+    return [("%s %d" % (NAMES[s["kind"]], k), tuple(s["at"])) for k, s in enumerate(value, 1)]
+
+
+def sweeps(course, value):
+    """The circle each spinner's arms sweep."""
+    return [("in the sweep of %s %d" % (NAMES[s["kind"]], k), partial(in_sweep, course.top_at(*s["at"]) or 0.0, s["at"]))
+            for k, s in enumerate(value, 1)]
+
+
+def in_sweep(top, at, x, y, z, radius):
+    return top - radius < y < top + ARM_TOP + radius and math.dist(at, (x, z)) < REACH + radius
 
 
 def one(course, k, s):
