@@ -111,6 +111,10 @@ class CourseErrors(unittest.TestCase):
                      spinners=[{"kind": "bar", "at": [2.6, 5]}]),
              "level 7: bonus coin 1 lies in the sweep of spinner bar 1 at (0.90, 5.00)"),
             (changed(coins=[3.5], spinners=[SWEEPER]), "level 7: coin 1 lies in the sweep of sweeper 1 at (0.00, 3.50)"),
+            (changed(gem={"at": 3.5, "bridge": [-1, 8, 1, 9]}, spinners=[SWEEPER]),
+             "level 7: gem lies in the sweep of sweeper 1 at (0.00, 3.50)"),
+            (changed(checkpoints=[5.0], platforms=[{"path": [[1.7, 2], [1.7, 6]]}]),
+             "level 7: checkpoint 1 lies on the track of platform 1 at (0.00, 5.00)"),
             (changed(spinners=[{"kind": "bar", "at": [2.6, 5]}]), "level 7: spinner bar 1 is off the floor at (2.60, 5.00)"),
         ]
         for desc, message in cases:

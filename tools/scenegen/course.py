@@ -22,14 +22,15 @@ Positions along the racing line are distances from the start. A description is r
 one line naming the level and the place, when its racing line leaves the floor, climbs a step
 without a ramp or a pad, or touches what kills; when it has no finish; when something is placed
 off every floor; when a ramp is too steep; when a closer-camera zone comes before a hazard; and
-when a coin lies where a moving element passes (a platform's track, a spinner's sweep)."""
+when a coin, the gem or a checkpoint lies where a moving element passes (a platform's track,
+a spinner's sweep)."""
 import json
 import math
 import os
 import re
 
 from . import discover
-from .metrics import BALL_RADIUS, BALL_SPEED, COIN_RADIUS
+from .metrics import BALL_RADIUS, BALL_SPEED
 from .palette import PASTELS
 
 FOLDER = "tools/levels"
@@ -252,15 +253,15 @@ class Course:
                     if self.top_at(x, z) is None:
                         self.fail("%s is off the floor at (%.2f, %.2f)", label, x, z)
                 getattr(m, "check", lambda c, v: None)(self, self.value(m))
-        self.check_coins()
+        self.check_pickups()
 
-    def check_coins(self):
-        """No coin lies where a moving body passes: any body entering a coin takes it, so a deck,
-        an arm or a bar would count it for the player while the ball stands still."""
+    def check_pickups(self):
+        """Nothing that any body takes on entering it (a coin, the gem, a checkpoint) lies where a
+        moving body passes: a deck, an arm or a bar would take it while the ball stands still."""
         sweeps = self.from_elements("sweeps")
-        for label, (x, y, z) in self.from_elements("coin_spots"):
+        for label, (x, y, z), radius in self.from_elements("pickups"):
             for where, reaches in sweeps:
-                if reaches(x, y, z, COIN_RADIUS):
+                if reaches(x, y, z, radius):
                     self.fail("%s lies %s at (%.2f, %.2f)", label, where, x, z)
 
     def samples(self, seg):

@@ -4,7 +4,7 @@ each with its pop. The autopilot leaves them; the player may not.
     "bonus_coins": [[x, z], ...]
 """
 from ..blocks import inst, obj, r3
-from ..metrics import BALL_Y
+from ..metrics import BALL_Y, COIN_RADIUS
 from .coins import WIRING
 
 KEY = "bonus_coins"
@@ -19,8 +19,8 @@ def spot(course, x, z):
     return r3([x, course.top_at(x, z) + BALL_Y + 0.08, z])
 
 
-def coin_spots(course, value):
-    return [("bonus coin %d" % k, spot(course, x, z)) for k, (x, z) in enumerate(value, 1)]
+def pickups(course, value):
+    return [("bonus coin %d" % k, spot(course, x, z), COIN_RADIUS) for k, (x, z) in enumerate(value, 1)]
 
 
 def place(course, value):

@@ -2,12 +2,15 @@
 
     "checkpoints": [s, ...]   (distances along the racing line)
 """
+import math
+
 from ..blocks import box_collider, inst, look, mesh, obj
 from ..metrics import BALL_Y, PAD_Y
 
 KEY = "checkpoints"
 ORDER = 40
 DEFAULT = []
+BOX = (1.6, 1.2, 0.6)  # the trigger: across the line, up, along it
 
 
 def pole_and_flag(flag):
@@ -15,10 +18,19 @@ def pole_and_flag(flag):
             obj("Flag", mesh("roundedBox"), flag, position=[0.98, 0.6, 0], scale=[0.42, 0.26, 0.05])]
 
 
+def pickups(course, value):
+    """A checkpoint is reached by any body entering its box, taken here as the box's round reach."""
+    return [("checkpoint %d" % k, spot(course, s), math.hypot(*BOX[::2]) / 2) for k, s in enumerate(value, 1)]
+
+
+def spot(course, s):
+    return course.ground(s, BALL_Y, 0.05)
+
+
 def checkpoint():
     pad = obj("Pad", mesh("cylinder"), look([1, 1, 1, 1], [1.0, 0.84, 0.40, 1], 2, 2, gloss=0.4),
               position=[0, PAD_Y, 0], scale=[1.0, 0.03, 1.0])
-    return obj("CheckPoint", box_collider((1.6, 1.2, 0.6), True), {"type": "CheckPoint"},
+    return obj("CheckPoint", box_collider(BOX, True), {"type": "CheckPoint"},
                children=[pad] + pole_and_flag(look([1.0, 0.78, 0.30, 1], gloss=0.4)))
 
 
@@ -40,7 +52,7 @@ def prefabs():
 
 
 def pair(course, k, s):
-    where, turn = course.ground(s, BALL_Y, 0.05), [0, course.yaw_at(s), 0]
+    where, turn = spot(course, s), [0, course.yaw_at(s), 0]
     wiring = {"CheckPoint.checkPointSound": "Rig/Sounds/Checkpoint", "CheckPoint.checkPointFx": "CheckPoints/Reached%d" % k}
     return [inst("level/checkpoint", "CheckPoint%d" % k, wiring, position=where, rotation=turn),
             inst("level/checkpoint_reached", "Reached%d" % k, position=where, rotation=turn)]

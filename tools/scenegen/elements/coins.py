@@ -45,8 +45,8 @@ def spot(course, entry):
     return r3([x, y, z])
 
 
-def coin_spots(course, value):
-    return [("coin %d" % k, spot(course, s)) for k, s in enumerate(value, 1)]
+def pickups(course, value):
+    return [("coin %d" % k, spot(course, s), COIN_RADIUS) for k, s in enumerate(value, 1)]
 
 
 def place(course, value):

@@ -11,6 +11,7 @@ from ..tiles import cut
 
 KEY = "gem"
 ORDER = 30
+RADIUS = 0.32
 
 
 def gem():
@@ -21,7 +22,7 @@ def gem():
                         "startSize": 0.08, "endSize": 0.0, "startColor": [0.7, 0.98, 1.0, 1],
                         "endColor": [0.4, 0.8, 1.0, 0], "worldSpace": False, "additive": True})
     anim = looping("Spin", 2.4, [spin_track("Visual", (45, 45), 2.4), bob_track("Visual", 0.1, 2.4)])
-    return obj("Gem", {"type": "SphereCollider", "radius": 0.32, "isTrigger": True}, {"type": "GemCollision"}, anim,
+    return obj("Gem", {"type": "SphereCollider", "radius": RADIUS, "isTrigger": True}, {"type": "GemCollision"}, anim,
                position=[0, BALL_Y + 0.12, 0], children=[visual, halo])
 
 
@@ -49,13 +50,21 @@ def bridge_tiles(x0, z0, x1, z1, top):
             for t in cut(x0, z0, x1, z1, top, BRIDGE, "Bridge")]
 
 
+def spot(course, value):
+    return course.ground(value["at"], BALL_Y, 0.12)
+
+
+def pickups(course, value):
+    return [("gem", spot(course, value), RADIUS)]
+
+
 def place(course, value):
     x0, z0, x1, z1, top = floors(course, value)[0]
     centre = [(x0 + x1) / 2, top, (z0 + z1) / 2]
     hint = look([0.55, 0.92, 1.0, 0.3], gloss=0.2, shadows=False)
     return [
         inst("level/gem", "Gem", {"GemCollision.gemSounds": "Rig/Sounds/Gem", "GemCollision.openDoorFX": "GemDoor"},
-             position=course.ground(value["at"], BALL_Y, 0.12)),
+             position=spot(course, value)),
         inst("level/gem_door", "GemDoor", position=r3(centre), children=bridge_tiles(x0, z0, x1, z1, top)),
         obj("BridgeHint", mesh("roundedBox"), hint, position=r3([centre[0], top - 0.04, centre[2]]),
             scale=r3([x1 - x0 - 0.1, 0.06, z1 - z0 - 0.1])),
