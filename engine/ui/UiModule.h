@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -142,6 +143,9 @@ class UiModule : public Module {
     void Reenter(const std::vector<int>& items);
     SceneObject* FirstFocus(const std::vector<int>& items) const;
     void Step(const std::vector<int>& items, int current, NavAction action);
+    /** Row band, x and node index of one level of a control's place in reading order. */
+    using ReadingPlace = std::tuple<float, float, int>;
+    std::vector<ReadingPlace> ReadingKey(int node) const;
     void StepInOrder(std::vector<int> items, int current, int direction);
     void PressCancel(const std::vector<int>& items);
     void SubmitFocusRing(const UiNode& node);

@@ -2,6 +2,8 @@
 // reach, Enter presses it, Escape presses the reachable cancel button.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
@@ -157,12 +159,22 @@ void UiModule::Step(const std::vector<int>& items, int current, NavAction action
     if (best >= 0) SetSelected(nodes_[static_cast<size_t>(best)].object);
 }
 
-void UiModule::StepInOrder(std::vector<int> items, int current, int direction) {
-    auto key = [&](int i) {
+std::vector<UiModule::ReadingPlace> UiModule::ReadingKey(int node) const {
+    // Row and column of the object and of each of its parents, from the canvas down: siblings
+    // are read row by row, and a panel's controls follow one another before the next panel's.
+    std::vector<ReadingPlace> key;
+    for (int i = node; i >= 0; i = nodes_[static_cast<size_t>(i)].parent) {
         Vec2 c = nodes_[static_cast<size_t>(i)].box.Center();
-        return std::pair(std::round(c.y / kRowBand), c.x);
-    };
-    std::stable_sort(items.begin(), items.end(), [&](int a, int b) { return key(a) < key(b); });
+        key.push_back({std::round(c.y / kRowBand), c.x, i});
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+void UiModule::StepInOrder(std::vector<int> items, int current, int direction) {
+    std::unordered_map<int, std::vector<ReadingPlace>> keys;
+    for (int i : items) keys[i] = ReadingKey(i);
+    std::stable_sort(items.begin(), items.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     int n = static_cast<int>(items.size());
     int pos = static_cast<int>(std::find(items.begin(), items.end(), current) - items.begin());
     int next = current < 0 ? 0 : ((pos + direction) % n + n) % n;

@@ -8,6 +8,7 @@ INK = [0.169, 0.176, 0.259, 1]
 MUTED = [0.40, 0.42, 0.55, 1]
 WHITE = [1, 1, 1, 1]
 PANEL = [1, 1, 1, 0.90]
+CARD = [0.96, 0.96, 0.99, 1]      # a dialog's card: opaque, so nothing under it shows through
 DIM = [0.10, 0.08, 0.25, 0.45]     # behind a pause or game-over card
 NIGHT = [0.192, 0.145, 0.420, 1]   # loading screen and fade: a deep accent
 

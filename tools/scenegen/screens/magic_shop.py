@@ -30,7 +30,7 @@ CARD_Y = -25
 CARD_W, CARD_H = 520, 700
 WINDOW_H = 300
 WINDOW_Y = CARD_H / 2 - 16 - WINDOW_H / 2   # the window's centre, from the card's
-SLOT_Y = -175                               # watch, use and selected mark share this place
+SLOT_Y = -170                               # watch, use and selected mark share this place
 FOV = 50.0
 REF_H = 1080.0
 CAMERA = ([0, 3.0, -4.0], 30.0)            # position and downward pitch of the shop's camera
@@ -113,11 +113,11 @@ def card(i):
     watch = button(WATCH[i], "Watch ad", asks_for_ad(shop("IncreaseNoMagic" + n)), pos=(0, SLOT_Y),
                    size=(400, 120), font=52)
     preview = button("Preview", "Preview", asks_for_ad([call("Shop", "MagicPreviewScenes", "MagicPreveiw" + n)]),
-                     prefab="ui/button_light", pos=(0, -292), size=(300, 92), font=40)
+                     prefab="ui/button_light", pos=(0, -290), size=(300, 92), font=40)
     body = obj("Body", rect(pos=(0, -CARD_H / 2 + 195), size=(CARD_W, 390)), image(PANEL, 52, 12), children=[
-        label("Name", TRAILS[i][0], 58, INK, pos=(0, 140), box=(480, 80)),
-        label("Count", "0", 54, ACCENT_DARK, pos=(-150, 72), box=(200, 70), align="Right"),
-        label("Needed", "/ %d ads" % NEEDED[i], 42, MUTED, pos=(65, 68), box=(220, 70), align="Left"),
+        label("Name", TRAILS[i][0], 58, INK, pos=(0, 150), box=(480, 80)),
+        label("Count", "0", 54, ACCENT_DARK, pos=(-150, 88), box=(200, 70), align="Right"),
+        label("Needed", "/ %d ads" % NEEDED[i], 42, MUTED, pos=(65, 84), box=(220, 70), align="Left"),
     ])
     window = obj("Window", rect(pos=(0, WINDOW_Y), size=(CARD_W - 32, WINDOW_H)), image([1, 1, 1, 0.16], 44, 0, False))
     return obj("Card%d" % (i + 1), rect(pos=(CARD_X[i], CARD_Y), size=(CARD_W, CARD_H)),

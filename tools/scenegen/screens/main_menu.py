@@ -1,7 +1,7 @@
 """The main menu: play, shop, settings, quit (after asking) and the no-ads offer."""
 from ..blocks import call, image, obj, rect, stretch
 from ..menus import menu_scene
-from ..palette import ACCENT_DARK, DIM, MUTED, PANEL
+from ..palette import ACCENT_DARK, CARD, DIM, MUTED
 from ..ui import SAFE, button, first_focus, label, on
 
 
@@ -33,7 +33,7 @@ def cancel(b):
 def quit_dialog():
     """Asked before the game ends: quitting is one press away, staying is the default way back."""
     return obj("QuitDialog", stretch(), image(DIM, 0), active=False, children=[
-        obj("Card", rect(size=(900, 520)), image(PANEL, 64, 14), children=[
+        obj("Card", rect(size=(900, 520)), image(CARD, 64, 14), children=[
             label("Question", "Quit rollball?", 84, ACCENT_DARK, anchor=(0.5, 1), pos=(0, -110), box=(820, 120)),
             label("Note", "Your progress is saved.", 44, MUTED, anchor=(0.5, 1), pos=(0, -210), box=(820, 70)),
             first_focus(cancel(button("Stay", "Stay", [call("Menu", "QuitConfirm", "Stay")],

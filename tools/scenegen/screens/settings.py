@@ -6,7 +6,7 @@ from ..palette import ACCENT, INK, MUTED, PANEL, WHITE, pastel
 from ..ui import back_button, button, dot, label, title
 
 TRACK = [0.86, 0.85, 0.95, 1]
-# Rows of the options panel, from the top.
+# Rows of the options panel, from the top, with room round each control for its focus ring.
 ROW_Y = [130, 0, -130, -260]
 
 
@@ -59,7 +59,7 @@ def options_panel():
                         prefab="ui/button_light", pos=(190, ROW_Y[2]), size=(260, 110), font=48)
     quality = button("Quality", "Auto", [call("Menu", "SettingsOptions", "NextQuality")],
                      prefab="ui/button_light", pos=(190, ROW_Y[3]), size=(260, 110), font=48)
-    return obj("Options", rect(pos=(430, -60), size=(900, 640)), image(PANEL, 56, 12, False), children=[
+    return obj("Options", rect(pos=(430, -60), size=(900, 680)), image(PANEL, 56, 12, False), children=[
         label("Heading", "Sound and screen", 52, MUTED, anchor=(0.5, 1), pos=(0, -60), box=(800, 80)),
         row_label("SfxLabel", "Sound effects", ROW_Y[0]), slider("Sfx", "SfxChanged", ROW_Y[0]),
         row_label("MusicLabel", "Music", ROW_Y[1]), slider("Music", "MusicChanged", ROW_Y[1]),
