@@ -1,7 +1,7 @@
 """A level's interface: the joystick controls (level/controls_left, level/controls_right) and
 the HUD (level/hud) with lives, coins, the pause button and the pause and game-over cards."""
 from .blocks import image, obj, rect, stretch, text
-from .palette import ACCENT, ACCENT_DARK, CORAL, DIM, GOLD, INK, MUTED, PANEL, WHITE
+from .palette import ACCENT, ACCENT_DARK, CARD, CORAL, DIM, GOLD, INK, MUTED, PANEL, WHITE
 from .ui import SAFE
 
 SKIP = [1.0, 0.80, 0.36, 1]
@@ -74,7 +74,7 @@ def skip_button():
 
 def card_panel(name, height, children):
     return obj(name, stretch(), image(DIM, 0), active=False, children=[
-        obj("Card", rect(size=(860, height)), image(PANEL, 64, 14), children=children)])
+        obj("Card", rect(size=(860, height)), image(CARD, 64, 14), children=children)])
 
 
 def pause_panel():
