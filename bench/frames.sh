@@ -3,7 +3,8 @@
 # SDL's offscreen driver at 1280x720: the main menu and a level, each RUNS times, every build
 # given measured in the same round so that machine load hits them alike. Prints one line per
 # run and the medians per build and scene (fps, CPU ms per frame, cores, anonymous RSS, and the
-# time from load to the first three presented frames).
+# time from load to the first three presented frames), with the machine's load average before
+# and after, since wall-clock figures depend on it.
 #
 # usage: bench/frames.sh METER.so ROLLBALL [ROLLBALL ...]
 #   METER.so: build/bench/librollball_frame_meter.so
@@ -12,6 +13,7 @@ set -u
 meter=$1; shift
 runs=${RUNS:-3}; level=${LEVEL:-Level1}
 out=$(mktemp -d)
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for run in $(seq "$runs"); do
     for exe in "$@"; do
         for scene in MainMenu "$level"; do
@@ -26,6 +28,7 @@ for run in $(seq "$runs"); do
         done
     done
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "medians of $runs runs:"
 for exe in "$@"; do
     for scene in MainMenu "$level"; do
