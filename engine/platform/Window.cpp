@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/platform/FramePacer.h"
+
 #if defined(__linux__)
 #include <dlfcn.h>
 #include <link.h>
@@ -121,7 +123,8 @@ struct Window::Impl {
     int probeFrames = 0;
     double refreshHz = 60.0;
     Clock::time_point probeStart{};
-    Clock::time_point lastSwap{};
+    FramePacer pacer{
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kCapFps))};
     double lastWait = 0;
 
     ~Impl() {
@@ -172,10 +175,8 @@ struct Window::Impl {
         lastWait = 0;
         bool probing = vsyncRequested && probeFrames <= kVsyncProbeFrames;
         if (!pacing || vsyncHonoured || probing) return;
-        auto frame = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / kCapFps));
-        auto due = lastSwap + frame;
         auto now = Clock::now();
+        auto due = pacer.Next(now);
         if (due <= now) return;
         std::this_thread::sleep_until(due);
         lastWait = std::chrono::duration<double>(Clock::now() - now).count();
@@ -223,7 +224,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
     }
     PinLoadedLibraries();
     impl->StartVsync();
-    impl->lastSwap = Clock::now();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -232,7 +232,6 @@ void Window::Swap() {
     SDL_GL_SwapWindow(impl_->window);
     auto now = Clock::now();
     impl_->ProbeVsync(now);
-    impl_->lastSwap = now;
 }
 
 double Window::LastPaceWait() const {
