@@ -19,6 +19,11 @@ void MeshHolder::SetMesh(MeshData data) {
     mesh.mesh = RenderMesh::Make(std::move(data));
 }
 
+void MeshHolder::SetMesh(MeshData data, MeshData coarse) {
+    mesh.name.clear();
+    mesh.mesh = RenderMesh::Make(std::move(data), std::move(coarse));
+}
+
 bool MeshHolder::SetPrimitive(std::string_view name) {
     auto found = FindPrimitive(name);
     if (!found) return false;

@@ -89,8 +89,12 @@ TEST_F(SceneryTest, CombiningSwitchesTheHoldersOffAndDrawsTheirGeometryInWorldPl
     hidden.AddComponent<rb::MeshHolder>().SetPrimitive("torus");
     hidden.SetActive(false);
     size_t expected = 0;
-    for (SceneObject* part : {&group, &a, &pebble})
-        expected += part->GetComponent<rb::MeshHolder>()->Mesh().positions.size();
+    uint32_t coarseTriangles = 0;
+    for (SceneObject* part : {&group, &a, &pebble}) {
+        const auto& mesh = part->GetComponent<rb::MeshHolder>()->GetRenderMesh();
+        expected += mesh->Data().positions.size();
+        coarseTriangles += mesh->Coarse().TriangleCount();
+    }
     Place(group);
     world.Frame(kStep);
     EXPECT_TRUE(group.SelfActive());
@@ -106,6 +110,23 @@ TEST_F(SceneryTest, CombiningSwitchesTheHoldersOffAndDrawsTheirGeometryInWorldPl
     auto hit = world.Get<rb::PhysicsWorld>()->Raycast({6, 5, 6}, {0, -1, 0});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, 0, 1e-3f) << "the pebble's collider went with its object";
+    const rb::RenderMesh& drawn = *group.GetComponent<rb::MeshHolder>()->GetRenderMesh();
+    EXPECT_EQ(drawn.Coarse().TriangleCount(), coarseTriangles)
+        << "the cheapest level draws the parts' coarse versions, merged the same way";
+}
+
+TEST_F(SceneryTest, PartsWithoutCoarseVersionsMergeIntoOneMeshWithoutOne) {
+    SceneObject& group = Staged("Crates", {0, 0, 0});
+    group.AddComponent<rb::MeshHolder>();
+    group.AddComponent<rb::MeshRenderer>();
+    group.AddComponent<CombineMeshes>();
+    for (float x : {-3.0f, 3.0f})
+        Staged("Crate", {x, 0.5f, 6}, &group).AddComponent<rb::MeshHolder>().SetPrimitive("box");
+    Place(group);
+    world.Frame(kStep);
+    const rb::RenderMesh& drawn = *group.GetComponent<rb::MeshHolder>()->GetRenderMesh();
+    EXPECT_EQ(drawn.TriangleCount(), 24u);
+    EXPECT_EQ(&drawn.Coarse(), &drawn) << "nothing is kept twice when no part is coarser";
 }
 
 }  // namespace
