@@ -24,10 +24,20 @@ Vec3 Rgb(const Color& c, float scale = 1) {
     return Vec3(c) * scale;
 }
 
+/** Below this radius in scene-target pixels, the cheapest level draws an object's far version. */
+constexpr float kFarPixels = 6;
+
 float MaxScale(const Mat4& m) {
     float s = std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
                         glm::dot(Vec3(m[2]), Vec3(m[2]))});
     return std::sqrt(s);
+}
+
+/** The radius on the scene target, in its pixels, of a sphere at centre. */
+float PixelRadius(const FrameGlobals& g, float scale, const Vec3& centre, float radius) {
+    float distance = std::max(glm::distance(centre, g.cameraPosition), 1e-3f);
+    return radius * g.projection[1][1] / distance * static_cast<float>(g.drawableSize.y) * scale *
+           0.5f;
 }
 
 InstanceData MakeInstance(const Mat4& model, const MeshRenderer& r, bool textured) {
@@ -188,6 +198,9 @@ void FrameBuilder::BuildMeshes(const RenderRegistry& registry, const TextureLook
         const Mat4& model = r->Object().LocalToWorld();
         Vec3 centre = Vec3(model * Vec4(mesh->BoundsCenter(), 1));
         float radius = mesh->BoundsRadius() * MaxScale(model);
+        if (quality_.coarseMeshes &&
+            PixelRadius(g, quality_.renderScale, centre, radius) < kFarPixels)
+            mesh = &mesh->Coarse();  // the far version: no bevel or facet shows at that size
         bool inView = view.Overlaps(centre, radius);
         bool casts = g.shadows && r->castShadows && shadow.Overlaps(centre, radius);
         if (casts && quality_.cheapShading) {

@@ -19,9 +19,9 @@ void MeshHolder::SetMesh(MeshData data) {
     mesh.mesh = RenderMesh::Make(std::move(data));
 }
 
-void MeshHolder::SetMesh(MeshData data, MeshData coarse) {
+void MeshHolder::SetMesh(MeshData data, MeshData coarse, MeshData far) {
     mesh.name.clear();
-    mesh.mesh = RenderMesh::Make(std::move(data), std::move(coarse));
+    mesh.mesh = RenderMesh::Make(std::move(data), std::move(coarse), std::move(far));
 }
 
 bool MeshHolder::SetPrimitive(std::string_view name) {

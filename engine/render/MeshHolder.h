@@ -21,8 +21,9 @@ class MeshHolder : public Component {
     const std::shared_ptr<const RenderMesh>& GetRenderMesh() const { return mesh.mesh; }
     /** Replaces the mesh with geometry built by code (missing normals are computed). */
     void SetMesh(MeshData data);
-    /** The same with a coarser version, drawn by the cheapest quality level. */
-    void SetMesh(MeshData data, MeshData coarse);
+    /** The same with a coarser version, drawn by the cheapest quality level, and optionally a
+     * coarser one still for where it is a few pixels across (see RenderMesh::Far). */
+    void SetMesh(MeshData data, MeshData coarse, MeshData far = {});
     /** Switches to a primitive by name; false (and no change) for an unknown name. */
     bool SetPrimitive(std::string_view name);
 };

@@ -221,19 +221,31 @@ struct PrimitiveEntry {
     std::function<MeshData()> make;
     /** A version with fewer triangles for the cheapest quality level (none when empty). */
     std::function<MeshData()> coarse;
+    /** Fewer still, for an object a few pixels across at that level (none when empty). */
+    std::function<MeshData()> far;
 };
 const std::vector<PrimitiveEntry>& Entries() {
     static const std::vector<PrimitiveEntry> entries = {
-        {"sphere", [] { return MakeSphere(); }, [] { return MakeSphere(0.5f, 24, 12); }},
-        {"box", [] { return MakeBox(); }, nullptr},
+        {"sphere", [] { return MakeSphere(); }, [] { return MakeSphere(0.5f, 24, 12); },
+         [] { return MakeSphere(0.5f, 10, 5); }},
+        {"box", [] { return MakeBox(); }, nullptr, nullptr},
         {"roundedBox", [] { return MakeRoundedBox(); },
-         [] { return MakeRoundedBox(Vec3(1), 0.12f, 1); }},
-        {"cylinder", [] { return MakeCylinder(); }, [] { return MakeCylinder(0.5f, 1, 16); }},
-        {"capsule", [] { return MakeCapsule(); }, [] { return MakeCapsule(0.5f, 2, 14, 8); }},
-        {"plane", [] { return MakePlane(); }, nullptr},
-        {"torus", [] { return MakeTorus(); }, [] { return MakeTorus(0.35f, 0.15f, 20, 8); }},
+         [] { return MakeRoundedBox(Vec3(1), 0.12f, 1); }, [] { return MakeBox(); }},
+        {"cylinder", [] { return MakeCylinder(); }, [] { return MakeCylinder(0.5f, 1, 16); },
+         [] { return MakeCylinder(0.5f, 1, 8); }},
+        {"capsule", [] { return MakeCapsule(); }, [] { return MakeCapsule(0.5f, 2, 14, 8); },
+         [] { return MakeCapsule(0.5f, 2, 8, 4); }},
+        {"plane", [] { return MakePlane(); }, nullptr, nullptr},
+        {"torus", [] { return MakeTorus(); }, [] { return MakeTorus(0.35f, 0.15f, 20, 8); },
+         [] { return MakeTorus(0.35f, 0.15f, 10, 4); }},
     };
     return entries;
+}
+
+std::shared_ptr<const RenderMesh> Build(const PrimitiveEntry& e) {
+    if (e.far) return RenderMesh::Make(e.make(), e.coarse(), e.far());
+    if (e.coarse) return RenderMesh::Make(e.make(), e.coarse());
+    return RenderMesh::Make(e.make());
 }
 }  // namespace
 
@@ -244,9 +256,7 @@ std::shared_ptr<const RenderMesh> FindPrimitive(std::string_view name) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (name != entries[i].name) continue;
         std::lock_guard lock(mutex);
-        if (!built[i])
-            built[i] = entries[i].coarse ? RenderMesh::Make(entries[i].make(), entries[i].coarse())
-                                         : RenderMesh::Make(entries[i].make());
+        if (!built[i]) built[i] = Build(entries[i]);
         return built[i];
     }
     return nullptr;

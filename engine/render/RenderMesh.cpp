@@ -20,6 +20,13 @@ std::shared_ptr<const RenderMesh> RenderMesh::Make(MeshData data, MeshData coars
     return mesh;
 }
 
+std::shared_ptr<const RenderMesh> RenderMesh::Make(MeshData data, MeshData coarse, MeshData far) {
+    if (far.indices.empty()) return Make(std::move(data), std::move(coarse));
+    auto mesh = std::make_shared<RenderMesh>(Token{}, std::move(data));
+    mesh->coarse_ = Make(std::move(coarse), std::move(far));
+    return mesh;
+}
+
 RenderMesh::RenderMesh(Token, MeshData data) : data_(std::move(data)), id_(nextMeshId++) {
     if (data_.normals.size() != data_.positions.size()) data_.normals = ComputeNormals(data_);
     if (data_.uvs.size() != data_.positions.size())

@@ -16,6 +16,9 @@ class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
     static std::shared_ptr<const RenderMesh> Make(MeshData data);
     /** The same with a coarser version of the shape, drawn by the cheapest quality level. */
     static std::shared_ptr<const RenderMesh> Make(MeshData data, MeshData coarse);
+    /** The same with a still coarser version, the coarse one's own, for objects a few pixels
+     * across (none when far is empty). */
+    static std::shared_ptr<const RenderMesh> Make(MeshData data, MeshData coarse, MeshData far);
 
     const MeshData& Data() const { return data_; }
     /** Unique for the life of the process; GPU buffers are cached under it. */
@@ -25,6 +28,9 @@ class RenderMesh : public std::enable_shared_from_this<RenderMesh> {
     uint32_t TriangleCount() const { return static_cast<uint32_t>(data_.indices.size() / 3); }
     /** The coarse version, or this mesh when it has none. */
     const RenderMesh& Coarse() const { return coarse_ ? *coarse_ : *this; }
+    /** The version for an object a few pixels across at the cheapest level: the coarse
+     * version's own coarse one, or the coarse version. */
+    const RenderMesh& Far() const { return Coarse().Coarse(); }
 
     struct Token {};
     RenderMesh(Token, MeshData data);

@@ -10,13 +10,24 @@
 namespace {
 using Parts = std::vector<std::pair<const rb::MeshData*, rb::Mat4>>;
 
-/** True when some part has a coarse version of its own, so that merging those is worth it. */
-bool AnyCoarse(const std::vector<rb::MeshHolder*>& holders) {
-    for (rb::MeshHolder* holder : holders) {
-        const auto& mesh = holder->GetRenderMesh();
-        if (mesh && &mesh->Coarse() != mesh.get()) return true;
-    }
+/** True when some part's version `pick` differs from its `than`, so that merging those is worth
+ * it. */
+template <typename Pick, typename Than>
+bool AnyCoarser(const std::vector<std::shared_ptr<const rb::RenderMesh>>& parts, Pick pick,
+                Than than) {
+    for (const auto& mesh : parts)
+        if (&pick(*mesh) != &than(*mesh)) return true;
     return false;
+}
+
+const rb::RenderMesh& Full(const rb::RenderMesh& m) {
+    return m;
+}
+const rb::RenderMesh& Coarse(const rb::RenderMesh& m) {
+    return m.Coarse();
+}
+const rb::RenderMesh& Far(const rb::RenderMesh& m) {
+    return m.Far();
 }
 }  // namespace
 
@@ -27,19 +38,21 @@ void CombineMeshes::OnStart() {
     auto holders = Object().GetComponentsInChildren<rb::MeshHolder>();
     // Each part's render mesh stays alive until the merge is done (the holder's may be replaced).
     std::vector<std::shared_ptr<const rb::RenderMesh>> kept;
-    Parts parts, coarse;
+    Parts parts, coarse, far;
     for (rb::MeshHolder* holder : holders) {
         if (!holder->GetRenderMesh()) continue;
         kept.push_back(holder->GetRenderMesh());
         rb::Mat4 place = holder->Object().LocalToWorld();
         parts.emplace_back(&kept.back()->Data(), place);
         coarse.emplace_back(&kept.back()->Coarse().Data(), place);
+        far.emplace_back(&kept.back()->Far().Data(), place);
     }
-    bool withCoarse = AnyCoarse(holders);
     for (rb::MeshHolder* holder : holders) holder->Object().SetActive(false);
-    if (withCoarse)
+    if (!AnyCoarser(kept, Coarse, Full))
+        own->SetMesh(rb::CombineMeshes(parts));
+    else if (!AnyCoarser(kept, Far, Coarse))
         own->SetMesh(rb::CombineMeshes(parts), rb::CombineMeshes(coarse));
     else
-        own->SetMesh(rb::CombineMeshes(parts));
+        own->SetMesh(rb::CombineMeshes(parts), rb::CombineMeshes(coarse), rb::CombineMeshes(far));
     Object().SetActive(true);
 }

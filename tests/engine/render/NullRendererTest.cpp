@@ -179,6 +179,32 @@ TEST_F(NullRendererTest, CheapShadingCastsOnlyTheNearestSpheresAndNoShadowPass) 
     EXPECT_FALSE(renderer->LastPlan().shadowBatches.empty());
 }
 
+TEST_F(NullRendererTest, TheLowLevelDrawsCoarseMeshesAndFarOnesWhereObjectsAreAFewPixels) {
+    AddCamera(Vec3(0, 2, -10));
+    SceneObject& box = world.CreateObject("Box");
+    box.AddComponent<MeshHolder>().SetPrimitive("roundedBox");
+    box.AddComponent<MeshRenderer>();
+    const RenderMesh& full = *FindPrimitive("roundedBox");
+    struct Case {
+        QualityLevel level;
+        float z;
+        const RenderMesh* drawn;
+        const char* why;
+    } cases[] = {
+        {QualityLevel::High, 190, &full, "every level above low draws the full mesh"},
+        {QualityLevel::Low, 5, &full.Coarse(), "near: the coarse version"},
+        {QualityLevel::Low, 190, &full.Far(), "a few pixels across: the far version"},
+    };
+    EXPECT_LT(full.Far().TriangleCount(), full.Coarse().TriangleCount());
+    for (const Case& c : cases) {
+        renderer->SetQuality(c.level);
+        box.SetPosition(Vec3(0, 0, c.z));
+        Draw();
+        ASSERT_EQ(renderer->LastPlan().opaqueBatches.size(), 1u);
+        EXPECT_EQ(renderer->LastPlan().opaqueBatches[0].mesh, c.drawn) << c.why;
+    }
+}
+
 TEST_F(NullRendererTest, OpaqueInstancesDrawNearToFarAndBlendedOnesFarToNear) {
     AddCamera(Vec3(0, 0, -10));
     for (int z : {4, -4, 0}) {

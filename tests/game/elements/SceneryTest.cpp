@@ -89,11 +89,12 @@ TEST_F(SceneryTest, CombiningSwitchesTheHoldersOffAndDrawsTheirGeometryInWorldPl
     hidden.AddComponent<rb::MeshHolder>().SetPrimitive("torus");
     hidden.SetActive(false);
     size_t expected = 0;
-    uint32_t coarseTriangles = 0;
+    uint32_t coarseTriangles = 0, farTriangles = 0;
     for (SceneObject* part : {&group, &a, &pebble}) {
         const auto& mesh = part->GetComponent<rb::MeshHolder>()->GetRenderMesh();
         expected += mesh->Data().positions.size();
         coarseTriangles += mesh->Coarse().TriangleCount();
+        farTriangles += mesh->Far().TriangleCount();
     }
     Place(group);
     world.Frame(kStep);
@@ -113,6 +114,7 @@ TEST_F(SceneryTest, CombiningSwitchesTheHoldersOffAndDrawsTheirGeometryInWorldPl
     const rb::RenderMesh& drawn = *group.GetComponent<rb::MeshHolder>()->GetRenderMesh();
     EXPECT_EQ(drawn.Coarse().TriangleCount(), coarseTriangles)
         << "the cheapest level draws the parts' coarse versions, merged the same way";
+    EXPECT_EQ(drawn.Far().TriangleCount(), farTriangles) << "and their far ones where it is small";
 }
 
 TEST_F(SceneryTest, PartsWithoutCoarseVersionsMergeIntoOneMeshWithoutOne) {
