@@ -200,6 +200,44 @@ MeshData MakeRoundedBox(const Vec3& size, float radius, int bevelSegments) {
     return b.Take();
 }
 
+namespace {
+/** The corner of the box that a point lies towards: one bit per positive axis. */
+int CornerOf(const Vec3& p) {
+    return (p.x > 0 ? 1 : 0) | (p.y > 0 ? 2 : 0) | (p.z > 0 ? 4 : 0);
+}
+int AxisOf(const Vec3& n) {
+    return n.x != 0 ? 0 : (n.y != 0 ? 1 : 2);
+}
+}  // namespace
+
+MeshData MakeChamferedBox(const Vec3& size, float cut) {
+    MeshBuilder b;
+    Vec3 half = size * 0.5f;
+    Vec3 inner = half - Vec3(std::clamp(cut, 0.0f, std::min({half.x, half.y, half.z}) * 0.999f));
+    uint32_t at[8][3];  // [corner][axis of a face]: that face's vertex nearest the corner
+    const Vec2 kSigns[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const Face& f : kBoxFaces) {
+        uint32_t quad[4];
+        for (int k = 0; k < 4; ++k) {
+            Vec3 p = f.n * half + (f.u * kSigns[k].x + f.v * kSigns[k].y) * inner;
+            Vec2 uv(glm::dot(p, f.u) / glm::dot(glm::abs(f.u), half),
+                    glm::dot(p, f.v) / glm::dot(glm::abs(f.v), half));
+            quad[k] = at[CornerOf(p)][AxisOf(f.n)] = b.Vertex(p, f.n, uv * 0.5f + 0.5f);
+        }
+        b.Triangle(quad[0], quad[1], quad[2]);
+        b.Triangle(quad[0], quad[2], quad[3]);
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        for (int c = 0; c < 8; ++c) {
+            if (c & (1 << axis)) continue;
+            int far = c | (1 << axis), p = (axis + 1) % 3, q = (axis + 2) % 3;
+            b.Triangle(at[c][p], at[far][p], at[far][q]);
+            b.Triangle(at[c][p], at[far][q], at[c][q]);
+        }
+    for (int c = 0; c < 8; ++c) b.Triangle(at[c][0], at[c][1], at[c][2]);
+    return b.Take();
+}
+
 MeshData MakePlane(const Vec2& size, int subdivisions) {
     MeshBuilder b;
     int n = std::max(subdivisions, 1);
@@ -229,8 +267,8 @@ const std::vector<PrimitiveEntry>& Entries() {
         {"sphere", [] { return MakeSphere(); }, [] { return MakeSphere(0.5f, 24, 12); },
          [] { return MakeSphere(0.5f, 10, 5); }},
         {"box", [] { return MakeBox(); }, nullptr, nullptr},
-        {"roundedBox", [] { return MakeRoundedBox(); },
-         [] { return MakeRoundedBox(Vec3(1), 0.12f, 1); }, [] { return MakeBox(); }},
+        {"roundedBox", [] { return MakeRoundedBox(); }, [] { return MakeChamferedBox(); },
+         [] { return MakeBox(); }},
         {"cylinder", [] { return MakeCylinder(); }, [] { return MakeCylinder(0.5f, 1, 16); },
          [] { return MakeCylinder(0.5f, 1, 8); }},
         {"capsule", [] { return MakeCapsule(); }, [] { return MakeCapsule(0.5f, 2, 14, 8); },

@@ -16,6 +16,11 @@ MeshData MakeSphere(float radius = 0.5f, int segments = 36, int rings = 18);
 MeshData MakeBox(const Vec3& size = Vec3(1));
 /** A box whose edges and corners are rounded with the given radius (the look of the courses). */
 MeshData MakeRoundedBox(const Vec3& size = Vec3(1), float radius = 0.12f, int bevelSegments = 4);
+/**
+ * The rounded box's cheapest likeness: its edges cut flat at 45 degrees, one quad a face, one a
+ * cut edge and a triangle a corner (44 in all), shaded smooth across the cuts.
+ */
+MeshData MakeChamferedBox(const Vec3& size = Vec3(1), float cut = 0.12f);
 /** A y-axis cylinder with flat caps. */
 MeshData MakeCylinder(float radius = 0.5f, float height = 1.0f, int segments = 32);
 /** A y-axis capsule: two hemispheres joined by a cylinder; height is the full length. */

@@ -132,6 +132,18 @@ TEST(Primitives, UnknownNamesFindNothingAndAreListedInMessages) {
     EXPECT_EQ(FindPrimitive("sphere").get(), FindPrimitive("sphere").get());
 }
 
+TEST(Primitives, ChamferedBoxIsClosedIn44TrianglesAndKeepsTheRoundedBoxsSize) {
+    for (Vec3 size : {Vec3(1), Vec3(3, 0.5f, 1.5f)}) {
+        MeshData m = MakeChamferedBox(size, 0.12f);
+        EXPECT_EQ(m.indices.size(), 44u * 3);
+        EXPECT_EQ(UnmatchedEdges(m), 0);
+        EXPECT_GT(SignedVolume(m), 0);
+        Vec3 lo(1e9f), hi(-1e9f);
+        for (auto& p : m.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+        EXPECT_NEAR(glm::distance(hi - lo, size), 0.0f, 1e-5f);
+    }
+}
+
 TEST(Primitives, RoundedBoxOfUnequalSidesStaysClosed) {
     MeshData m = MakeRoundedBox(Vec3(3, 0.5f, 1.5f), 0.2f, 3);
     EXPECT_EQ(UnmatchedEdges(m), 0);
