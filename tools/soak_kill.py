@@ -9,6 +9,7 @@ aside, and no progress value ("COINS", "levelAt") ever goes back.
 import argparse
 import os
 import random
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -21,8 +22,13 @@ LEVEL_INDICES = (3, 4, 5)  # levels 1 to 3
 
 
 def read_store(path):
-    """The progress values and SQLite's verdict, read as another program would, without writing."""
-    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    """The progress values and SQLite's verdict, read from a copy of the store and its log as the
+    game's next start would find them: a read-only open cannot recover a log left by a kill."""
+    copy = tempfile.mkdtemp(prefix="rollball-soak-read-")
+    for suffix in ("", "-wal"):
+        if os.path.exists(path + suffix):
+            shutil.copyfile(path + suffix, os.path.join(copy, "prefs.db" + suffix))
+    db = sqlite3.connect(os.path.join(copy, "prefs.db"))
     try:
         verdict = db.execute("PRAGMA quick_check").fetchone()[0]
         tables = db.execute("SELECT count(*) FROM sqlite_schema").fetchone()[0]
@@ -31,6 +37,7 @@ def read_store(path):
         rows = dict(db.execute(query).fetchall())
     finally:
         db.close()
+        shutil.rmtree(copy)
     return verdict, {key: rows.get(key, 0) for key in PROGRESS_KEYS}
 
 
