@@ -7,21 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "engine/ads/ScriptedAdService.h"
-#include "engine/anim/AnimModule.h"
-#include "engine/app/EngineRegistration.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/Platform.h"
-#include "engine/core/World.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UiModule.h"
-#include "game/RegisterGame.h"
+#include "HeadlessGame.h"
 
 extern char** environ;
 
@@ -53,31 +41,14 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-/** Loading a menu scene (parse and build) into a world with every module. */
+/** Loading a menu scene (parse and build) into the headless game's world, past its start-up. */
 void BM_LoadMenuScene(benchmark::State& state, const char* scene) {
-    static bool registered = false;
-    if (!registered) {
-        rb::RegisterEngineComponents();
-        RegisterGameComponents();
-        registered = true;
-    }
-    rb::Log::SetEcho(false);
-    rb::World world;
-    world.AddModule(std::make_unique<rb::InputModule>());
-    world.AddModule(std::make_unique<rb::PhysicsWorld>());
-    world.AddModule(std::make_unique<rb::AnimModule>());
-    world.AddModule(std::make_unique<rb::AudioModule>(std::make_unique<rb::NullAudioBackend>()));
-    world.AddModule(std::make_unique<rb::ScriptedAdService>());
-    world.AddModule(std::make_unique<rb::RecordingPlatform>());
-    world.AddModule(std::make_unique<rb::UiModule>());
-    world.AddModule(rb::Renderer::CreateNull());
-    world.AddModule(std::make_unique<rb::SceneManager>(world));
-    auto& scenes = *world.Get<rb::SceneManager>();
-    if (!scenes.LoadSceneNow(0).empty()) {
-        state.SkipWithError("no start-up scene");
+    bench::HeadlessGame game;
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
         return;
     }
-    world.Frame(1.0 / 60);
+    auto& scenes = *game.scenes;
     for (auto _ : state) {
         std::string name = scene;
         std::string error = name.find_first_not_of("0123456789") == std::string::npos
@@ -88,7 +59,6 @@ void BM_LoadMenuScene(benchmark::State& state, const char* scene) {
             break;
         }
     }
-    rb::Log::SetEcho(true);
 }
 BENCHMARK_CAPTURE(BM_LoadMenuScene, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadMenuScene, LevelSelection, "1")->Unit(benchmark::kMillisecond);

@@ -10,14 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/EngineRegistration.h"
 #include "engine/core/JsonTree.h"
-#include "engine/core/Log.h"
 #include "engine/scene/AssetRoot.h"
 #include "engine/scene/SceneCatalogue.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneParser.h"
-#include "game/RegisterGame.h"
+#include "fuzz/FuzzSetup.h"
 
 namespace {
 /** The file the catalogue is read from: one per process. */
@@ -28,16 +26,10 @@ std::string CatalogueFile() {
     return pattern;
 }
 
-bool Setup() {
-    rb::Log::SetEcho(false);
-    rb::RegisterEngineComponents();
-    RegisterGameComponents();
-    return true;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Setup();
+    static const bool ready = fuzz::RegisterComponentsQuietly();
     static const std::string catalogue = CatalogueFile();
     if (!ready) return 0;
     std::string_view text(reinterpret_cast<const char*>(data), size);

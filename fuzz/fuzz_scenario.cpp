@@ -9,12 +9,10 @@
 
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/anim/AnimModule.h"
-#include "engine/app/EngineRegistration.h"
 #include "engine/app/ScenarioCommands.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
@@ -23,7 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiModule.h"
-#include "game/RegisterGame.h"
+#include "fuzz/FuzzSetup.h"
 
 namespace {
 
@@ -39,9 +37,7 @@ struct Game {
 
     Game() {
         std::freopen("/dev/null", "w", stdout);  // the runner's verdicts
-        rb::Log::SetEcho(false);
-        rb::RegisterEngineComponents();
-        RegisterGameComponents();
+        fuzz::RegisterComponentsQuietly();
         world.AddModule(std::make_unique<rb::InputModule>(false));
         std::string error;
         std::unique_ptr<rb::Renderer> renderer = rb::Renderer::Create(nullptr, error);

@@ -5,27 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/EngineRegistration.h"
 #include "engine/core/JsonTree.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetRoot.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneParser.h"
-#include "game/RegisterGame.h"
-
-namespace {
-bool Setup() {
-    rb::Log::SetEcho(false);
-    rb::RegisterEngineComponents();
-    RegisterGameComponents();
-    return true;
-}
-}  // namespace
+#include "fuzz/FuzzSetup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Setup();
+    static const bool ready = fuzz::RegisterComponentsQuietly();
     if (!ready) return 0;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     try {

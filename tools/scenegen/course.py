@@ -225,11 +225,15 @@ class Course:
         tops = [area_top(f, x, z) for f in self.walkable if f[0] <= x <= f[2] and f[1] <= z <= f[3]]
         return max(tops) if tops else None
 
-    def ground(self, s, *lifts):
-        """The point at distance s on the racing line, raised by the lifts above the floor."""
+    def along(self, s):
+        """(x, z) at distance s on the racing line, for something placed there: refused past its end."""
         if s > self.length() + 1e-6:
             self.fail("something placed at %.1f is past the end of the racing line (%.1f long)", s, self.length())
-        x, z = self.at(s)
+        return self.at(s)
+
+    def ground(self, s, *lifts):
+        """The point at distance s on the racing line, raised by the lifts above the floor."""
+        x, z = self.along(s)
         y = self.top_at(x, z)
         if y is None:
             self.fail("something placed at %.1f along the racing line is off the floor at (%.2f, %.2f)", s, x, z)

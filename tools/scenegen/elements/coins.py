@@ -39,9 +39,7 @@ def spot(course, entry):
     if not isinstance(entry, list):
         return course.ground(entry, BALL_Y, 0.08)
     s, y = entry
-    if s > course.length() + 1e-6:
-        course.fail("something placed at %.1f is past the end of the racing line (%.1f long)", s, course.length())
-    x, z = course.at(s)
+    x, z = course.along(s)
     return r3([x, y, z])
 
 
